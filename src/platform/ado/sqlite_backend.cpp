@@ -243,8 +243,6 @@ std::string PlainTableName(std::string_view table) {
     return name.empty() ? std::string(s) : name;
 }
 
-// How a column's values are read: as stored (computed columns), converted to
-// the declared type, or as an amount.
 // How a column's values are read: as stored, as an amount, as variable-length
 // text (stored text taken as it is), as fixed-width text (stored text padded
 // to the width), as a date (stored text read in place), or brought to the
@@ -274,6 +272,7 @@ public:
     }
     ~SqliteBackend() override {
         HoldStreams();
+        guardadas_.clear();
         sqlite3_close_v2(db_);
     }
 
@@ -300,23 +299,62 @@ public:
         const std::shared_ptr<const std::vector<tsql::Step>> steps = Traduccion(tsqlText);
         if (steps->size() != 1 || steps->front().kind != tsql::Step::Kind::Exec) return Backend::OpenStream(tsqlText);
         const std::string& sql = steps->front().sql;
-        sqlite3_stmt* raw = nullptr;
-        const char* tail = nullptr;
-        const int rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &raw, &tail);
-        Stmt st(raw);
-        // A failure is told as the whole run tells it.
-        const bool alone = rc == SQLITE_OK && st && tail &&
-                           SkipBlanks(sql, static_cast<size_t>(tail - sql.c_str())) >= sql.size();
-        if (!alone || sqlite3_column_count(st.get()) == 0 || !sqlite3_stmt_readonly(st.get())) {
-            st.reset();
-            return Backend::OpenStream(tsqlText);
+        Stmt st = TomaGuardada(sql);
+        if (!st) {
+            sqlite3_stmt* raw = nullptr;
+            const char* tail = nullptr;
+            const int rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &raw, &tail);
+            st.reset(raw);
+            // A failure is told as the whole run tells it.
+            const bool alone = rc == SQLITE_OK && st && tail &&
+                               SkipBlanks(sql, static_cast<size_t>(tail - sql.c_str())) >= sql.size();
+            if (!alone || sqlite3_column_count(st.get()) == 0 || !sqlite3_stmt_readonly(st.get())) {
+                st.reset();
+                return Backend::OpenStream(tsqlText);
+            }
         }
         if (sqlite_faults::Active()) sqlite_faults::StatementStarting(FaultKey(), InTransaction());
         RequireAlive();
-        if (long native = 0; sqlite_faults::Active() && sqlite_faults::TakeStatementFault(FaultKey(), InTransaction(), native))
+        if (long native = 0; sqlite_faults::Active() && sqlite_faults::TakeStatementFault(FaultKey(), InTransaction(), native)) {
+            DevuelveGuardada(sql, std::move(st));
             throw BackendError({ErrorForNative(native, "Statement refused (simulated fault " +
                                                            std::to_string(native) + ").")});
-        return std::make_unique<Stream>(*this, std::move(st), sql);
+        }
+        // The first step before the columns are described: a statement made
+        // (or kept) before another connection changed the schema is made
+        // again there, and its columns are then the ones the tables have now.
+        const int primerPaso = sqlite3_step(st.get());
+        if (primerPaso != SQLITE_ROW && primerPaso != SQLITE_DONE) {
+            BackendError error = Failure(primerPaso, sql);
+            DevuelveGuardada(sql, std::move(st));
+            throw error;
+        }
+        return std::make_unique<Stream>(*this, std::move(st), sql, primerPaso);
+    }
+
+    // The statement of a streamed read kept from an earlier read of the same
+    // text, or none: a lookup or a listing run again is not parsed again.
+    Stmt TomaGuardada(const std::string& sql) {
+        for (auto it = guardadas_.rbegin(); it != guardadas_.rend(); ++it)
+            if (it->sql == sql) {
+                Stmt st = std::move(it->st);
+                guardadas_.erase(std::next(it).base());
+                return st;
+            }
+        return {};
+    }
+
+    // A streamed read's statement kept, reset, for the next read of its text;
+    // the oldest goes past kGuardadas.
+    void DevuelveGuardada(const std::string& sql, Stmt st) noexcept {
+        if (!st) return;
+        sqlite3_reset(st.get());
+        try {
+            if (guardadas_.size() >= kGuardadas) guardadas_.erase(guardadas_.begin());
+            guardadas_.push_back({sql, std::move(st)});
+        } catch (...) {
+            // Not kept: finalized with `st`.
+        }
     }
 
     // A batch's rewrite: the one made before for the same text, or made now.
@@ -372,6 +410,7 @@ public:
     void RollbackTrans() override {
         RequireOpenTransaction(3903, "ROLLBACK");
         tranCount_ = 0;
+        guardadas_.clear();  // they may read what the transaction made
         Control("ROLLBACK");
     }
 
@@ -515,19 +554,23 @@ private:
             if (ncol == 0 && !sqlite3_stmt_readonly(st) && ChangesSchema(text)) {
                 nullables_.clear();
                 tablaNullables_ = nullptr;
+                guardadas_.clear();
             }
             return;
         }
 
+        // Described after the first step: a statement made before another
+        // connection changed the schema is made again there.
+        int rc = sqlite3_step(st);
+        const size_t columnas = static_cast<size_t>(sqlite3_column_count(st));
         ResultSet rs;
-        rs.columns.resize(static_cast<size_t>(ncol));
-        std::vector<Read> how(static_cast<size_t>(ncol), Read::Raw);
+        rs.columns.resize(columnas);
+        std::vector<Read> how(columnas, Read::Raw);
         Describe(st, rs.columns, how);
-        rs.rows.SetWidth(static_cast<size_t>(ncol));
+        rs.rows.SetWidth(columnas);
 
-        int rc = SQLITE_DONE;
         const size_t limite = maxRows_ > 0 ? static_cast<size_t>(maxRows_) : SIZE_MAX;
-        while (rs.rows.size() < limite && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        while (rc == SQLITE_ROW) {
             Value* row = rs.rows.AddRow();
             try {
                 ReadRow(st, rs.columns, how, row);
@@ -535,6 +578,8 @@ private:
                 rs.rows.PopRow();
                 throw;
             }
+            if (rs.rows.size() >= limite) break;
+            rc = sqlite3_step(st);
         }
         if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw Failure(rc, text);
         DescribeComputed(rs, how);
@@ -598,19 +643,23 @@ private:
     // A query's rows stepped from its statement as they are asked for.
     class Stream final : public RowStream {
     public:
-        Stream(SqliteBackend& be, Stmt st, std::string text)
+        // `primerPaso`: what the statement's first step, taken already, gave
+        // (SQLITE_ROW or SQLITE_DONE).
+        Stream(SqliteBackend& be, Stmt st, std::string text, int primerPaso)
             : RowStream(&be, std::vector<ColumnInfo>(static_cast<size_t>(sqlite3_column_count(st.get()))),
                         be.maxRows_),
-              be_(be), st_(std::move(st)), text_(std::move(text)), how_(columns_.size(), Read::Raw) {
+              be_(be), st_(std::move(st)), text_(std::move(text)), how_(columns_.size(), Read::Raw),
+              primerPaso_(primerPaso) {
             be.Describe(st_.get(), columns_, how_);
             for (size_t i = 0; i < how_.size(); ++i)
                 if (how_[i] == Read::Raw) MarkComputed(i);
         }
-        ~Stream() override { st_.reset(); }
+        ~Stream() override { Release(); }
 
     private:
         bool Fetch(std::vector<Value>& row) override {
-            const int rc = sqlite3_step(st_.get());
+            const int rc = primerPaso_ >= 0 ? primerPaso_ : sqlite3_step(st_.get());
+            primerPaso_ = -1;
             if (rc == SQLITE_ROW) {
                 ReadRow(st_.get(), columns_, how_, row.data());
                 return true;
@@ -618,12 +667,15 @@ private:
             if (rc == SQLITE_DONE) return false;
             throw be_.Failure(rc, text_);
         }
-        void Release() noexcept override { st_.reset(); }
+        void Release() noexcept override {
+            if (st_) be_.DevuelveGuardada(text_, std::move(st_));
+        }
 
         SqliteBackend& be_;
         Stmt st_;
         std::string text_;
         std::vector<Read> how_;
+        int primerPaso_;
     };
 
     // A stored value brought to its column's type; an amount too large for the
@@ -1080,6 +1132,14 @@ private:
     static constexpr size_t kTraduccionesGuardadas = 256, kTextoGuardado = 4096;
     std::unordered_map<std::string, std::shared_ptr<const std::vector<tsql::Step>>> traducciones_;
     std::unordered_set<size_t> vistasUnaVez_;  // hashes of the texts rewritten once so far
+    // The statements of the last streamed reads, reset, the newest last
+    // (TomaGuardada); gone when this connection changes the schema.
+    struct Guardada {
+        std::string sql;
+        Stmt st;
+    };
+    static constexpr size_t kGuardadas = 16;
+    std::vector<Guardada> guardadas_;
     bool alive_ = true;
     int tranCount_ = 0;
     mutable std::string faultKey_;  // test faults only

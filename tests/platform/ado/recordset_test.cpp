@@ -469,7 +469,8 @@ TEST_P(RecordsetTest, StreamingABatchHandsItsSetsOut) {
 
 // A read run again and again (the connection may keep its statement) reads
 // the table as it is at that run: rows changed since, by this connection or
-// another, a table made anew with other columns, a table gone; between runs it
+// another, a column added by another, a table made anew with other columns, a
+// table gone; between runs it
 // holds no read that would keep another connection from writing; and two
 // runs of it open at once each give all the rows.
 TEST_P(RecordsetTest, AReadRunAgainReadsTheTableAsItIsNow) {
@@ -498,13 +499,38 @@ TEST_P(RecordsetTest, AReadRunAgainReadsTheTableAsItIsNow) {
     first.OpenStreaming(sql, conn_);
     EXPECT_EQ(lee(false).rows.size(), 5u);
     EXPECT_EQ(WalkToEnd(first).rows.size(), 5u);
+
+    // A column added by another connection between two runs: the next run,
+    // held or streamed, has it with its value. (The SQLite ODBC driver
+    // describes a statement from the schema its connection read last.)
+    const std::string todo = "SELECT * FROM ART WHERE CODIGO = 'A1'";
+    const bool embebida = GetParam() == Kind::Embedded;
+    for (bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed ? "streamed" : "held");
+        for (int i = 0; i < 3; ++i) {
+            Recordset rs;
+            if (streamed) rs.OpenStreaming(todo, conn_);
+            else rs.Open(todo, conn_);
+            EXPECT_EQ(rs.GetFields().Count(), streamed && embebida ? 8 : 7);
+        }
+        if (!embebida) break;
+        other.Execute(streamed ? "ALTER TABLE ART ADD EXTRA2 int NULL" : "ALTER TABLE ART ADD EXTRA varchar(10) NULL");
+        other.Execute(streamed ? "UPDATE ART SET EXTRA2 = 9 WHERE CODIGO = 'A1'"
+                               : "UPDATE ART SET EXTRA = 'nueva' WHERE CODIGO = 'A1'");
+        Recordset rs;
+        if (streamed) rs.OpenStreaming(todo, conn_);
+        else rs.Open(todo, conn_);
+        ASSERT_EQ(rs.GetFields().Count(), streamed ? 9 : 8);
+        EXPECT_EQ(rs("EXTRA").GetValue(), Value("nueva"));
+        if (streamed) EXPECT_EQ(rs("EXTRA2").GetValue(), Value(9));
+        EXPECT_EQ(rs("STOCK").GetValue(), Value(102));
+    }
     other.Close();
 
-    const std::string todo = "SELECT * FROM ART WHERE CODIGO = 'A1'";
     for (int i = 0; i < 3; ++i) {
         Recordset rs;
         rs.Open(todo, conn_);
-        EXPECT_EQ(rs.GetFields().Count(), 7);
+        EXPECT_EQ(rs.GetFields().Count(), embebida ? 9 : 7);
     }
     conn_.Execute("DROP TABLE ART");
     conn_.Execute("CREATE TABLE ART (CODIGO varchar(25) NOT NULL, NUEVA int NULL)");

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QTreeWidget>
 
 #include "controls/codesearch/code_search.h"
@@ -344,8 +345,10 @@ void PestanaFlete::ListaPorDia() {
     Lista(*sentencia);
 }
 
+int PestanaFlete::DecimalesPorcentaje() const { return w_.DecimalesMostrados("PorcSeguro").value_or(2); }
+
 std::string PestanaFlete::PorcentajeMostrado(const ado::Value& porcentaje) const {
-    return TextoImporteGuardado(porcentaje, w_.DecimalesMostrados("PorcSeguro").value_or(2));
+    return TextoImporteGuardado(porcentaje, DecimalesPorcentaje());
 }
 
 std::string PestanaFlete::ImporteMostrado(const ado::Currency& importe) const {
@@ -353,28 +356,37 @@ std::string PestanaFlete::ImporteMostrado(const ado::Currency& importe) const {
 }
 
 void PestanaFlete::Lista(const std::string& sentencia) {
-    lvwDetalleCpra->clear();
+    // The headers and widths set again only where they differ (each change
+    // lays the header out anew), before the rows go.
     lvwDetalleCpra->setColumnCount(3);
     QStringList titulos;
     for (const ColumnaFlete& c : kColumnasFlete) titulos << c.titulo;
-    lvwDetalleCpra->setHeaderLabels(titulos);
+    const QTreeWidgetItem* cabecera = lvwDetalleCpra->headerItem();
     for (int c = 0; c < 3; ++c)
-        lvwDetalleCpra->setColumnWidth(c, platform::ui::TwipsToPixels(kColumnasFlete[c].ancho));
+        if (cabecera->text(c) != titulos[c]) {
+            lvwDetalleCpra->setHeaderLabels(titulos);
+            break;
+        }
+    for (int c = 0; c < 3; ++c) {
+        const int ancho = platform::ui::TwipsToPixels(kColumnasFlete[c].ancho);
+        if (lvwDetalleCpra->columnWidth(c) != ancho) lvwDetalleCpra->setColumnWidth(c, ancho);
+    }
+    lvwDetalleCpra->clear();
     if (sentencia.empty()) return;
     auto& db = database::gDBPrincipal();
     ado::Recordset rs;
     db.AbrirRecordsetAdelante(sentencia, rs);
     QList<QTreeWidgetItem*> filas;
     if (rs.State() == ado::adStateOpen) {
-        // The columns looked up once; each value read in place.
+        // The columns and the percentage's decimals looked up once; each
+        // value read in place, each row made with its three texts.
         const ado::Field codigo = rs("idarticulo"), descripcion = rs("descripcion"), seguro = rs("PorcSeguro");
-        for (; !rs.Eof(); rs.MoveNext()) {
-            auto* fila = new QTreeWidgetItem;
-            fila->setText(0, QString::fromStdString(Trim(codigo.GetValue().AsText())));
-            fila->setText(1, QString::fromStdString(Trim(descripcion.GetValue().AsText())));
-            fila->setText(2, QString::fromStdString(PorcentajeMostrado(seguro.GetValue())));
-            filas << fila;
-        }
+        const int decimales = DecimalesPorcentaje();
+        for (; !rs.Eof(); rs.MoveNext())
+            filas << new QTreeWidgetItem(
+                QStringList{QString::fromStdString(Trim(codigo.GetValue().AsText())),
+                            QString::fromStdString(Trim(descripcion.GetValue().AsText())),
+                            QString::fromStdString(TextoImporteGuardado(seguro.GetValue(), decimales))});
     }
     db.CierraRecordset(rs);
     lvwDetalleCpra->addTopLevelItems(filas);

@@ -78,7 +78,9 @@ private:
     void ListaPorDia();
     std::string ClaveFactura() const;
     std::string Texto(Elemento e) const;
-    // A stored insurance percentage as the window's "Seguro %" shows it.
+    // The decimals of the window's "Seguro %", and a stored insurance
+    // percentage as it shows it.
+    int DecimalesPorcentaje() const;
     std::string PorcentajeMostrado(const ado::Value& porcentaje) const;
     // An amount (the invoice's net, the freight typed) in the window's form.
     std::string ImporteMostrado(const ado::Currency& importe) const;
