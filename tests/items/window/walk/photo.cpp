@@ -204,6 +204,8 @@ std::vector<clerk::Cambio> Cambios(const Foto& antes, const Foto& despues) {
     for (const std::string& n : clerk::NombresDeTablas(antes, despues)) {
         const Tabla& a = antes.count(n) ? antes.at(n) : vacia;
         const Tabla& d = despues.count(n) ? despues.at(n) : vacia;
+        // A table whose rows are all as they were, rowids too: nothing to pair.
+        if (a.filas == d.filas) continue;
         const Tabla& forma = a.columnas.empty() ? d : a;
         std::vector<size_t> clave;
         for (size_t i = 0; i < forma.formas.size(); ++i)
