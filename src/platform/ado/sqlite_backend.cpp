@@ -560,8 +560,11 @@ private:
         }
 
         // Described after the first step: a statement made before another
-        // connection changed the schema is made again there.
+        // connection changed the schema is made again there. A failure there
+        // is told before describing reads anything that would replace its
+        // message.
         int rc = sqlite3_step(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw Failure(rc, text);
         const size_t columnas = static_cast<size_t>(sqlite3_column_count(st));
         ResultSet rs;
         rs.columns.resize(columnas);

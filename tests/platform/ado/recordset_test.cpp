@@ -1,5 +1,6 @@
 // Connection and Recordset behaviour, the same on the embedded SQLite back end
 // and on the ODBC back end (through the SQLite ODBC driver).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -556,6 +557,42 @@ TEST_P(RecordsetTest, AReadRunAgainReadsTheTableAsItIsNow) {
     const std::string nueva = falla("SELECT * FROM ART WHERE CODIGO = 'B1'");
     EXPECT_NE(nueva, "no error");
     EXPECT_EQ(falla(todo), nueva);
+}
+
+// Tables another connection dropped after this one made them: the next read,
+// held or streamed, of one read before (the connection may keep its
+// statement) or of one never read, is refused naming the table (through the
+// SQLite ODBC driver in its own words).
+TEST_P(RecordsetTest, ATableAnotherConnectionDroppedIsNamedInTheError) {
+    conn_.Execute("CREATE TABLE LEIDA (X int NULL)");
+    conn_.Execute("CREATE TABLE NUNCA (X int NULL)");
+    const auto falla = [&](const std::string& texto, bool streamed) {
+        try {
+            Recordset rs;
+            if (streamed) rs.OpenStreaming(texto, conn_);
+            else rs.Open(texto, conn_);
+        } catch (const Error& e) {
+            return e.Description();
+        }
+        return std::string("no error");
+    };
+    const auto consulta = [](const std::string& tabla) {
+        return "SELECT ART.CODIGO, " + tabla + ".X FROM ART, " + tabla;
+    };
+    for (bool streamed : {false, true}) EXPECT_EQ(falla(consulta("LEIDA"), streamed), "no error");
+    Connection other;
+    other.Open("Provider=SQLite;Data Source=" + file_ + ";");
+    other.Execute("DROP TABLE LEIDA");
+    other.Execute("DROP TABLE NUNCA");
+    other.Close();
+    conn_.Execute("CREATE TABLE OTRA (X int NULL)");  // the columns' descriptions read again
+    for (const std::string tabla : {"LEIDA", "NUNCA"})
+        for (bool streamed : {true, false}) {
+            SCOPED_TRACE(tabla + (streamed ? " streamed" : " held"));
+            EXPECT_THAT(falla(consulta(tabla), streamed),
+                        ::testing::HasSubstr(GetParam() == Kind::Embedded ? "Invalid object name '" + tabla + "'"
+                                                                          : tabla));
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, RecordsetTest, ::testing::Values(Kind::Embedded, Kind::Odbc),
