@@ -523,7 +523,9 @@ TEST_P(RecordsetTest, AReadRunAgainReadsTheTableAsItIsNow) {
         else rs.Open(todo, conn_);
         ASSERT_EQ(rs.GetFields().Count(), streamed ? 9 : 8);
         EXPECT_EQ(rs("EXTRA").GetValue(), Value("nueva"));
-        if (streamed) EXPECT_EQ(rs("EXTRA2").GetValue(), Value(9));
+        if (streamed) {
+            EXPECT_EQ(rs("EXTRA2").GetValue(), Value(9));
+        }
         EXPECT_EQ(rs("STOCK").GetValue(), Value(102));
     }
     other.Close();
