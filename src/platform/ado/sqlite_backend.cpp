@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -352,7 +353,7 @@ public:
         try {
             if (guardadas_.size() >= kGuardadas) guardadas_.erase(guardadas_.begin());
             guardadas_.push_back({sql, std::move(st)});
-        } catch (...) {
+        } catch (const std::bad_alloc&) {
             // Not kept: finalized with `st`.
         }
     }
