@@ -376,7 +376,9 @@ TEST_P(RecordsetTest, StreamingRaisesAStatementsFailureWhereItIsMet) {
     ASSERT_GE(conn_.GetErrors().Count(), 1);
     EXPECT_EQ(raised, conn_.GetErrors()[0].number);
     EXPECT_NE(conn_.GetErrors()[0].description.find("'Tuerca'"), std::string::npos);
-    if (GetParam() == Kind::Embedded) EXPECT_EQ(conn_.GetErrors()[0].nativeError, 245);  // the driver's own number through ODBC
+    if (GetParam() == Kind::Embedded) {
+        EXPECT_EQ(conn_.GetErrors()[0].nativeError, 245);  // the driver's own number through ODBC
+    }
     // The connection goes on.
     EXPECT_EQ(Count(), 3);
 }
