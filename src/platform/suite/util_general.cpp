@@ -176,14 +176,12 @@ std::string UtilGeneral::QuitaCaracteres(std::string& texto, const std::string& 
     std::string out = texto;
     for (const std::string* c : {&c1, &c2, &c3}) {
         if (c->empty()) continue;
+        size_t p = out.find(*c);
+        if (p == std::string::npos) continue;
         std::string r;
-        for (size_t i = 0; i < out.size();) {
-            if (out.compare(i, c->size(), *c) == 0) {
-                i += c->size();
-            } else {
-                r += out[i++];
-            }
-        }
+        size_t i = 0;
+        for (; p != std::string::npos; i = p + c->size(), p = out.find(*c, i)) r.append(out, i, p - i);
+        r.append(out, i, std::string::npos);
         out = std::move(r);
     }
     return out;

@@ -1,11 +1,16 @@
 // The control-totals grid: one row per visible tab of the voucher window and,
 // under the articles, their quantities by rubro, article type or code.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
 #include "database/db_dll.h"
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/cell_table.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
+#include "session/config_store.h"
 #include "session/formatting.h"
 #include "vouchers/cmn_cptes.h"
 #include "vouchers/numbering/stock_helpers.h"
@@ -14,10 +19,11 @@ namespace vouchers {
 
 namespace {
 
+using platform::text::HashSinCaso;
+using platform::text::IgualSinCaso;
 using platform::text::Trim;
 using platform::ui::GrillaCeldas;
 using numeracion::gItemsContados;
-using numeracion::IndiceItemContado;
 
 constexpr long kResumen = 0xC0FFFF;  // pale yellow
 constexpr long kGrupo = 0xC0E0FF;    // pale orange
@@ -34,6 +40,8 @@ void ClsCmnCptes::TotalizadorControl(const GrillaCeldas& MSFlexGrid1, const Gril
                                      const PestanasLineas& SSTab1, bool AbiertoPorRubro, bool AbiertoPorTipo) {
     auto& util = platform::suite::gUtilGeneral();
     auto& db = database::gDBPrincipal();
+    // Each task line's time reads the hour separator: one read for the lot.
+    const session::ConfiguracionRetenida configuracion;
     auto fila = [&] { return MSFlexGrid4.Rows() - 1; };
     auto cierra = [&](long color) {
         PintarFila(fila(), MSFlexGrid4, color);
@@ -84,6 +92,9 @@ void ClsCmnCptes::TotalizadorControl(const GrillaCeldas& MSFlexGrid1, const Gril
                     tabla = "V_ta_TipoArticulo";
                     clave = "IDTIPO";
                 }
+                // Where IndiceItemContado would find each key: the first entry
+                // whose cleaned key matches, kept as entries are added.
+                std::unordered_map<std::string, int32_t, HashSinCaso, IgualSinCaso> indices{{"", 0}};
                 int32_t lineas = 0;
                 double total = 0;
                 for (int r = 1; r < MSFlexGrid2.Rows(); ++r) {
@@ -92,10 +103,12 @@ void ClsCmnCptes::TotalizadorControl(const GrillaCeldas& MSFlexGrid1, const Gril
                     const std::string k = Trim(MSFlexGrid2.TextMatrix(r, columna));
                     if (k.empty()) hayClaveVacia = true;
                     const double cantidad = util.ConvierteDoble(MSFlexGrid2.TextMatrix(r, 8));
-                    const int32_t i = IndiceItemContado(k);
-                    if (i < 0)
+                    const auto hallado = indices.find(k);
+                    const int32_t i = hallado == indices.end() ? -1 : hallado->second;
+                    if (i < 0) {
                         gItemsContados.push_back({k, Numero(cantidad)});
-                    else
+                        indices.emplace(numeracion::ClaveContada(k), static_cast<int32_t>(gItemsContados.size() - 1));
+                    } else
                         gItemsContados[static_cast<size_t>(i)].Valor =
                             Numero(cantidad + util.ConvierteDoble(gItemsContados[static_cast<size_t>(i)].Valor));
                     total += cantidad;
@@ -112,8 +125,7 @@ void ClsCmnCptes::TotalizadorControl(const GrillaCeldas& MSFlexGrid1, const Gril
                     const auto& item = gItemsContados[i];
                     // The empty first entry has a row only when a line's key was empty.
                     if (i == 0 && !hayClaveVacia) continue;
-                    std::string k = item.Campo;
-                    k = Trim(util.QuitaCaracteres(k, platform::suite::kCaracter255, std::string(1, '\0')));
+                    const std::string k = numeracion::ClaveContada(item.Campo);
                     std::string descripcion;
                     if (!k.empty() && !tabla.empty()) {
                         ado::Value tipo(8);

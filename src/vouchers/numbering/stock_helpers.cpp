@@ -165,14 +165,19 @@ std::string NormalizaSerieLote(const ado::Value& Texto) {
                                                                 platform::suite::kCaracter255, "\n"));
 }
 
+std::string ClaveContada(const std::string& Campo) {
+    const bool limpia = Campo.find('\0') == std::string::npos &&
+                        Campo.find(platform::suite::kCaracter255) == std::string::npos;
+    if (limpia) return Trim(Campo);
+    std::string campo = Campo;
+    return Trim(platform::suite::gUtilGeneral().QuitaCaracteres(campo, platform::suite::kCaracter255,
+                                                                std::string(1, '\0')));
+}
+
 int32_t IndiceItemContado(const std::string& Clave) {
     const std::string clave = Trim(Clave);
-    auto& util = platform::suite::gUtilGeneral();
-    for (size_t i = 0; i < gItemsContados.size(); ++i) {
-        std::string campo = gItemsContados[i].Campo;
-        if (IEquals(Trim(util.QuitaCaracteres(campo, platform::suite::kCaracter255, std::string(1, '\0'))), clave))
-            return static_cast<int32_t>(i);
-    }
+    for (size_t i = 0; i < gItemsContados.size(); ++i)
+        if (IEquals(ClaveContada(gItemsContados[i].Campo), clave)) return static_cast<int32_t>(i);
     return -1;
 }
 

@@ -59,6 +59,9 @@ void DatosDespachoLote(const std::string& NroLote, std::string& ControladoPor, s
 // The text without NUL characters, code-255 marks and line feeds, trimmed.
 std::string NormalizaSerieLote(const ado::Value& Texto);
 
+// A counted item's key without code-255 marks and NULs, trimmed.
+std::string ClaveContada(const std::string& Campo);
+
 // The index of the first counted item whose key (without code-255 marks and
 // NULs, trimmed) equals the trimmed key, letter case ignored; -1 when none.
 int32_t IndiceItemContado(const std::string& Clave);

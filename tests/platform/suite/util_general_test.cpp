@@ -164,6 +164,10 @@ TEST(UtilGeneral, WordsCharactersAndReplacing) {
     EXPECT_EQ(u.QuitaCaracteres(lista, ","), "123");
     std::string varios = "a'b|cÿd";
     EXPECT_EQ(u.QuitaCaracteres(varios, "'", "|", "ÿ"), "abcd");
+    // Whole marks only: a lone first byte of one stays.
+    std::string partido = "ÿÿa\xC3zÿ";
+    EXPECT_EQ(u.QuitaCaracteres(partido, "ÿ"), "a\xC3z");
+    EXPECT_EQ(u.QuitaCaracteres(partido, "x", "", "y"), partido);
 
     EXPECT_EQ(u.Reemplaza("1,5,7", ",", "."), "1.5.7");
     EXPECT_EQ(u.Reemplaza("aXa", "a", "aa"), "aaXaa");

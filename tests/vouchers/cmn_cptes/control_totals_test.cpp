@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/suite/util_general.h"
 #include "platform/ui/cell_table.h"
 #include "platform/util/regional.h"
 #include "support/locales.h"
@@ -106,6 +107,15 @@ TEST_P(TotalesDeControl, ArticulosPorRubroEnElOrdenEnQueAparecen) {
     Articulos({{"A1", "1", "", "5"}, {"A2", "2", "", ""}, {"A3", "3", "", " "}});
     Corre(true, false);
     EXPECT_EQ(Filas(), (V{"Articulos|3|6 amarillo", "-||5 naranja", "5-BEBIDAS||1 naranja", "|| azul"}));
+
+    // A key marked with code 255 is looked up without the mark, but counted
+    // apart: the stored keys lose the mark before they are compared, the
+    // line's key does not; a later line without the mark joins the first.
+    const std::string ff = platform::suite::kCaracter255;
+    Articulos({{"A1", "1", "", "5" + ff}, {"A2", "2", "", "5" + ff}, {"A3", "4", "", "5"}, {"A4", "8", "", "3 "}});
+    Corre(true, false);
+    EXPECT_EQ(Filas(), (V{"Articulos|4|15 amarillo", "5" + ff + "-BEBIDAS||5 naranja",
+                          "5" + ff + "-BEBIDAS||2 naranja", "3-ALMACEN||8 naranja", "|| azul"}));
 
     // A rubro that is not in the table shows without description.
     Articulos({{"A1", "1", "", "77"}});
