@@ -24,6 +24,7 @@
 #include "platform/ado/sqlite_faults.h"
 #include "platform/ado/batch_runner.h"
 #include "platform/ado/tsql_dialect.h"
+#include "platform/ado/tsql_shapes.h"
 #include "platform/vb/error.h"
 #include "platform/util/text.h"
 
@@ -358,15 +359,18 @@ public:
         }
     }
 
-    // A batch's rewrite: the one made before for the same text, or made now.
-    // Statements a window repeats for every record (settings, the item
-    // table's layout) are rewritten once. A text is kept from its second run
-    // on: the many run once (a code in each) would only push the others out.
+    // A batch's rewrite: the one made before for the same text, or made now
+    // (from the rewrite of its shape when statements of that shape came
+    // before: the same lookup for another code). Statements a window repeats
+    // for every record (settings, the item table's layout) are rewritten once.
+    // A text is kept from its second run on: the many run once (a code in
+    // each) would only push the others out.
     std::shared_ptr<const std::vector<tsql::Step>> Traduccion(const std::string& tsqlText) {
         if (const auto it = traducciones_.find(tsqlText); it != traducciones_.end()) return it->second;
         std::shared_ptr<const std::vector<tsql::Step>> steps;
         try {
-            steps = std::make_shared<const std::vector<tsql::Step>>(tsql::TranslateBatch(tsqlText));
+            steps = std::make_shared<const std::vector<tsql::Step>>(
+                tsqlText.size() > kTextoGuardado ? tsql::TranslateBatch(tsqlText) : formas_.Translate(tsqlText));
         } catch (const tsql::DialectError& e) {
             throw BackendError(DialectFailure(e.what(), tsqlText));
         }
@@ -1136,6 +1140,8 @@ private:
     static constexpr size_t kTraduccionesGuardadas = 256, kTextoGuardado = 4096;
     std::unordered_map<std::string, std::shared_ptr<const std::vector<tsql::Step>>> traducciones_;
     std::unordered_set<size_t> vistasUnaVez_;  // hashes of the texts rewritten once so far
+    // The rewrites by shape: statements that differ only in their literals.
+    tsql::ShapeTranslator formas_{kTraduccionesGuardadas};
     // The statements of the last streamed reads, reset, the newest last
     // (TomaGuardada); gone when this connection changes the schema.
     struct Guardada {
