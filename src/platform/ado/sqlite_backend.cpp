@@ -17,7 +17,6 @@
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "platform/ado/schema_rowsets.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
@@ -375,10 +374,7 @@ public:
             throw BackendError(DialectFailure(e.what(), tsqlText));
         }
         if (tsqlText.size() > kTextoGuardado) return steps;  // a script, seldom run again
-        if (vistasUnaVez_.insert(std::hash<std::string>{}(tsqlText)).second) {
-            if (vistasUnaVez_.size() >= 4 * kTraduccionesGuardadas) vistasUnaVez_.clear();
-            return steps;
-        }
+        if (vistasUnaVez_.First(std::hash<std::string>{}(tsqlText))) return steps;
         if (traducciones_.size() >= kTraduccionesGuardadas) traducciones_.clear();
         traducciones_.emplace(tsqlText, steps);
         return steps;
@@ -1139,7 +1135,7 @@ private:
     // kTraduccionesGuardadas of them.
     static constexpr size_t kTraduccionesGuardadas = 256, kTextoGuardado = 4096;
     std::unordered_map<std::string, std::shared_ptr<const std::vector<tsql::Step>>> traducciones_;
-    std::unordered_set<size_t> vistasUnaVez_;  // hashes of the texts rewritten once so far
+    tsql::SeenOnce vistasUnaVez_;  // the texts rewritten once lately
     // The rewrites by shape: statements that differ only in their literals.
     tsql::ShapeTranslator formas_{kTraduccionesGuardadas};
     // The statements of the last streamed reads, reset, the newest last

@@ -1,5 +1,6 @@
 #include "platform/ado/tsql_shapes.h"
 
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -95,11 +96,18 @@ bool Same(const std::vector<Step>& a, const std::vector<Step>& b) {
 // Read as the T-SQL lexer reads it: comments and quoted names are passed over,
 // a quote anywhere else opens a literal.
 bool ShapeOf(std::string_view s, Shape& out) {
+    static constexpr auto kStarts = [] {
+        std::array<bool, 256> t{};
+        for (const unsigned char c : {'-', '/', '[', '"', '\''}) t[c] = true;
+        return t;
+    }();
     out.text.clear();
     out.literals.clear();
     if (s.find(kMark) != std::string_view::npos) return false;
     size_t copied = 0, i = 0;
     while (i < s.size()) {
+        while (i < s.size() && !kStarts[static_cast<unsigned char>(s[i])]) ++i;
+        if (i == s.size()) break;
         const char c = s[i];
         if (c == '-' && i + 1 < s.size() && s[i + 1] == '-') {
             i = s.find('\n', i);
@@ -138,10 +146,7 @@ std::vector<Step> ShapeTranslator::Translate(std::string_view tsql) {
         return TranslateBatch(tsql);
     }
     std::vector<Step> steps = TranslateBatch(tsql);
-    if (seenOnce_.insert(std::hash<std::string>{}(shape.text)).second) {
-        if (seenOnce_.size() >= 4 * capacity_) seenOnce_.clear();
-        return steps;
-    }
+    if (seenOnce_.First(std::hash<std::string>{}(shape.text))) return steps;
     // Kept only when the marks' rewrite, its literals put back, is the
     // rewrite of the text itself: a mark the rewrite changed stays unfilled.
     Template t;

@@ -5,11 +5,11 @@
 // with the literals set aside, serves every statement of that shape.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/ado/tsql_dialect.h"
@@ -25,6 +25,25 @@ struct Shape {
     std::vector<std::string_view> literals;
 };
 bool ShapeOf(std::string_view tsql, Shape& out);
+
+// Texts (by their hash) met once lately, for keeping a text's work from its
+// second time on: a direct-mapped table, a text pushing out the one that
+// shared its slot.
+class SeenOnce {
+public:
+    // True the first time (lately) for `hash`, noted then; false after.
+    bool First(size_t hash) {
+        size_t& slot = slots_[hash % kSlots];
+        const size_t marca = hash | 1;  // the hashes of a slot share their low bit
+        if (slot == marca) return false;
+        slot = marca;
+        return true;
+    }
+
+private:
+    static constexpr size_t kSlots = 1024;
+    std::array<size_t, kSlots> slots_{};  // 0 for none
+};
 
 // TranslateBatch, the same steps for the same text; a shape is rewritten once
 // for all its statements from its second statement on (the first is rewritten
@@ -43,7 +62,7 @@ private:
     };
     size_t capacity_;
     std::unordered_map<std::string, Template> shapes_;
-    std::unordered_set<size_t> seenOnce_;  // hashes of the shapes met once so far
+    SeenOnce seenOnce_;  // the shapes met once lately
 };
 
 }  // namespace ado::tsql

@@ -734,6 +734,18 @@ TEST(TsqlShapes, EveryCaseWithOtherLiteralsRewritesAsItsOwnText) {
     EXPECT_GT(shaped, 20) << "the table has fewer cases with literals than expected";
 }
 
+TEST(TsqlShapes, ATextIsSeenOnceUntilAnotherTakesItsPlace) {
+    ado::tsql::SeenOnce vistos;
+    EXPECT_TRUE(vistos.First(7));
+    EXPECT_FALSE(vistos.First(7));
+    EXPECT_TRUE(vistos.First(8));
+    EXPECT_FALSE(vistos.First(7));
+    EXPECT_TRUE(vistos.First(7 + 1024));  // the same place: 7 goes
+    EXPECT_TRUE(vistos.First(7));
+    EXPECT_TRUE(vistos.First(static_cast<size_t>(-1)));
+    EXPECT_FALSE(vistos.First(static_cast<size_t>(-1)));
+}
+
 // A rewrite that changes a literal (a type's length lower-cased) is never
 // taken as the rewrite of its shape, even when the first literals it met
 // read the same either way.
