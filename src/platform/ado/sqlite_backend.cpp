@@ -735,19 +735,12 @@ private:
             const char* decl = sqlite3_column_decltype(st, i);
             if (decl && *decl) {
                 auto tipo = declaredTypes_.find(std::string_view(decl));
-                if (tipo == declaredTypes_.end()) tipo = declaredTypes_.emplace(decl, ColumnInfoFromTypeName(decl)).first;
-                c = tipo->second;
-                const bool amount = c.type == adCurrency ||
-                                    ((c.type == adNumeric || c.type == adDecimal) && c.numericScale <= 4);
-                const bool texto = c.type == adVarChar || c.type == adVarWChar || c.type == adLongVarChar ||
-                                   c.type == adLongVarWChar || c.type == adGUID;
-                const bool fijo = (c.type == adChar || c.type == adWChar) && c.definedSize > 0;
-                const bool fecha = c.type == adDate || c.type == adDBTimeStamp;
-                how[static_cast<size_t>(i)] = amount  ? Read::Amount
-                                              : texto ? Read::Text
-                                              : fijo  ? Read::Fixed
-                                              : fecha ? Read::Date
-                                                      : Read::Convert;
+                if (tipo == declaredTypes_.end()) tipo = declaredTypes_.emplace(decl, DeclaredType(decl)).first;
+                c.type = tipo->second.info.type;
+                c.definedSize = tipo->second.info.definedSize;
+                c.precision = tipo->second.info.precision;
+                c.numericScale = tipo->second.info.numericScale;
+                how[static_cast<size_t>(i)] = tipo->second.how;
             }
             const char* name = sqlite3_column_name(st, i);
             c.name = name ? name : "";
@@ -762,6 +755,26 @@ private:
         }
     }
 
+    // A declared type's description, and how its values are read.
+    struct Declarado {
+        ColumnInfo info;
+        Read how;
+    };
+    static Declarado DeclaredType(const char* decl) {
+        const ColumnInfo c = ColumnInfoFromTypeName(decl);
+        const bool amount =
+            c.type == adCurrency || ((c.type == adNumeric || c.type == adDecimal) && c.numericScale <= 4);
+        const bool texto = c.type == adVarChar || c.type == adVarWChar || c.type == adLongVarChar ||
+                           c.type == adLongVarWChar || c.type == adGUID;
+        const bool fijo = (c.type == adChar || c.type == adWChar) && c.definedSize > 0;
+        const bool fecha = c.type == adDate || c.type == adDBTimeStamp;
+        return {c, amount  ? Read::Amount
+                   : texto ? Read::Text
+                   : fijo  ? Read::Fixed
+                   : fecha ? Read::Date
+                           : Read::Convert};
+    }
+
     // Whether a table's column takes NULL, looked up once per column until
     // this connection changes the schema (each lookup walks the table's
     // columns: repeated for every column of every statement it costs more
@@ -771,13 +784,18 @@ private:
         // from one table, whose entry is kept at hand between them.
         const std::string_view b = base ? base : "", t = table;
         if (!tablaNullables_ || tablaNullables_->base != b || tablaNullables_->tabla != t) {
-            std::string clave = std::string(b) + '\0' + std::string(t);
-            auto [it, nueva] = nullables_.try_emplace(std::move(clave));
-            if (nueva) {
-                it->second.base = b;
-                it->second.tabla = t;
+            auto it = nullables_.find(t);
+            if (it == nullables_.end()) it = nullables_.try_emplace(std::string(t)).first;
+            auto& bases = it->second;
+            const auto esta = std::find_if(bases.begin(), bases.end(), [&](const auto& n) { return n->base == b; });
+            if (esta != bases.end()) {
+                tablaNullables_ = esta->get();
+            } else {
+                bases.push_back(std::make_unique<NullablesDeTabla>());
+                bases.back()->base = b;
+                bases.back()->tabla = t;
+                tablaNullables_ = bases.back().get();
             }
-            tablaNullables_ = &it->second;
         }
         auto& columnas = tablaNullables_->columnas;
         if (const auto it = columnas.find(std::string_view(column)); it != columnas.end()) return it->second;
@@ -1123,12 +1141,14 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
-    std::unordered_map<std::string, ColumnInfo, HashVista, std::equal_to<>> declaredTypes_;
+    std::unordered_map<std::string, Declarado, HashVista, std::equal_to<>> declaredTypes_;
     struct NullablesDeTabla {
         std::string base, tabla;
         std::unordered_map<std::string, bool, HashVista, std::equal_to<>> columnas;
     };
-    std::unordered_map<std::string, NullablesDeTabla> nullables_;  // by database and table
+    // By table, then database (found without making a key).
+    std::unordered_map<std::string, std::vector<std::unique_ptr<NullablesDeTabla>>, HashVista, std::equal_to<>>
+        nullables_;
     NullablesDeTabla* tablaNullables_ = nullptr;                   // the table looked up last
     // The rewrite of each batch text seen lately (it depends on the text
     // alone), texts up to kTextoGuardado long; emptied when it holds
