@@ -220,6 +220,11 @@ bool SplitNativePrefix(std::string_view msg, long& native, std::string& rest) {
     return true;
 }
 
+// The length given to sqlite3_prepare for text that ends in a NUL (a
+// std::string's), counting it: SQLite then reads the text in place instead of
+// copying it first.
+int WithTerminator(size_t length) { return static_cast<int>(length + 1); }
+
 struct StmtDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
@@ -304,7 +309,7 @@ public:
         if (!st) {
             sqlite3_stmt* raw = nullptr;
             const char* tail = nullptr;
-            const int rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &raw, &tail);
+            const int rc = sqlite3_prepare_v2(db_, sql.c_str(), WithTerminator(sql.size()), &raw, &tail);
             st.reset(raw);
             // A failure is told as the whole run tells it.
             const bool alone = rc == SQLITE_OK && st && tail &&
@@ -509,7 +514,7 @@ private:
 
     Stmt Prepare(const std::string& sql) {
         sqlite3_stmt* raw = nullptr;
-        int rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr);
+        int rc = sqlite3_prepare_v2(db_, sql.c_str(), WithTerminator(sql.size()), &raw, nullptr);
         Stmt st(raw);
         if (rc != SQLITE_OK) throw Failure(sqlite3_extended_errcode(db_), sql);
         return st;
@@ -525,7 +530,7 @@ private:
         while (p < end) {
             sqlite3_stmt* raw = nullptr;
             const char* tail = end;
-            int rc = sqlite3_prepare_v2(db_, p, static_cast<int>(end - p), &raw, &tail);
+            int rc = sqlite3_prepare_v2(db_, p, WithTerminator(static_cast<size_t>(end - p)), &raw, &tail);
             Stmt st(raw);
             if (rc != SQLITE_OK) throw Failure(sqlite3_extended_errcode(db_), std::string_view(p, end - p));
             std::string_view text(p, static_cast<size_t>(tail - p));
