@@ -317,7 +317,7 @@ void DB_Dll::AbreRecordset(std::string& SentenciaSQL, ado::Recordset& LRCS,
             if (adelante) LRCS.OpenStreaming(fuente, conexion);
             else LRCS.Open(fuente, conexion, CursorType, LockType, Options);
         },
-        [&] { platform::ui::DejaCorrerEventos(); },
+        [&] { platform::ui::DejaCorrerEventosCadaTanto(); },
     };
     vb::RunSteps(pasos, [&](const vb::ErrObject& e) -> int {
         const long r = ConexionPerdida(e.Number, contadorAbrirRecordset_, "AbrirRecordset");

@@ -17,13 +17,13 @@
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "platform/ado/schema_rowsets.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 #include "platform/ado/sqlite_faults.h"
 #include "platform/ado/batch_runner.h"
 #include "platform/ado/tsql_dialect.h"
+#include "platform/ado/tsql_shapes.h"
 #include "platform/vb/error.h"
 #include "platform/util/text.h"
 
@@ -220,6 +220,11 @@ bool SplitNativePrefix(std::string_view msg, long& native, std::string& rest) {
     return true;
 }
 
+// The length given to sqlite3_prepare for text that ends in a NUL (a
+// std::string's), counting it: SQLite then reads the text in place instead of
+// copying it first.
+int WithTerminator(size_t length) { return static_cast<int>(length + 1); }
+
 struct StmtDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
@@ -304,7 +309,7 @@ public:
         if (!st) {
             sqlite3_stmt* raw = nullptr;
             const char* tail = nullptr;
-            const int rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &raw, &tail);
+            const int rc = sqlite3_prepare_v2(db_, sql.c_str(), WithTerminator(sql.size()), &raw, &tail);
             st.reset(raw);
             // A failure is told as the whole run tells it.
             const bool alone = rc == SQLITE_OK && st && tail &&
@@ -358,23 +363,23 @@ public:
         }
     }
 
-    // A batch's rewrite: the one made before for the same text, or made now.
-    // Statements a window repeats for every record (settings, the item
-    // table's layout) are rewritten once. A text is kept from its second run
-    // on: the many run once (a code in each) would only push the others out.
+    // A batch's rewrite: the one made before for the same text, or made now
+    // (from the rewrite of its shape when statements of that shape came
+    // before: the same lookup for another code). Statements a window repeats
+    // for every record (settings, the item table's layout) are rewritten once.
+    // A text is kept from its second run on: the many run once (a code in
+    // each) would only push the others out.
     std::shared_ptr<const std::vector<tsql::Step>> Traduccion(const std::string& tsqlText) {
         if (const auto it = traducciones_.find(tsqlText); it != traducciones_.end()) return it->second;
         std::shared_ptr<const std::vector<tsql::Step>> steps;
         try {
-            steps = std::make_shared<const std::vector<tsql::Step>>(tsql::TranslateBatch(tsqlText));
+            steps = std::make_shared<const std::vector<tsql::Step>>(
+                tsqlText.size() > kTextoGuardado ? tsql::TranslateBatch(tsqlText) : formas_.Translate(tsqlText));
         } catch (const tsql::DialectError& e) {
             throw BackendError(DialectFailure(e.what(), tsqlText));
         }
         if (tsqlText.size() > kTextoGuardado) return steps;  // a script, seldom run again
-        if (vistasUnaVez_.insert(std::hash<std::string>{}(tsqlText)).second) {
-            if (vistasUnaVez_.size() >= 4 * kTraduccionesGuardadas) vistasUnaVez_.clear();
-            return steps;
-        }
+        if (vistasUnaVez_.First(std::hash<std::string>{}(tsqlText))) return steps;
         if (traducciones_.size() >= kTraduccionesGuardadas) traducciones_.clear();
         traducciones_.emplace(tsqlText, steps);
         return steps;
@@ -509,7 +514,7 @@ private:
 
     Stmt Prepare(const std::string& sql) {
         sqlite3_stmt* raw = nullptr;
-        int rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr);
+        int rc = sqlite3_prepare_v2(db_, sql.c_str(), WithTerminator(sql.size()), &raw, nullptr);
         Stmt st(raw);
         if (rc != SQLITE_OK) throw Failure(sqlite3_extended_errcode(db_), sql);
         return st;
@@ -525,7 +530,7 @@ private:
         while (p < end) {
             sqlite3_stmt* raw = nullptr;
             const char* tail = end;
-            int rc = sqlite3_prepare_v2(db_, p, static_cast<int>(end - p), &raw, &tail);
+            int rc = sqlite3_prepare_v2(db_, p, WithTerminator(static_cast<size_t>(end - p)), &raw, &tail);
             Stmt st(raw);
             if (rc != SQLITE_OK) throw Failure(sqlite3_extended_errcode(db_), std::string_view(p, end - p));
             std::string_view text(p, static_cast<size_t>(tail - p));
@@ -735,19 +740,12 @@ private:
             const char* decl = sqlite3_column_decltype(st, i);
             if (decl && *decl) {
                 auto tipo = declaredTypes_.find(std::string_view(decl));
-                if (tipo == declaredTypes_.end()) tipo = declaredTypes_.emplace(decl, ColumnInfoFromTypeName(decl)).first;
-                c = tipo->second;
-                const bool amount = c.type == adCurrency ||
-                                    ((c.type == adNumeric || c.type == adDecimal) && c.numericScale <= 4);
-                const bool texto = c.type == adVarChar || c.type == adVarWChar || c.type == adLongVarChar ||
-                                   c.type == adLongVarWChar || c.type == adGUID;
-                const bool fijo = (c.type == adChar || c.type == adWChar) && c.definedSize > 0;
-                const bool fecha = c.type == adDate || c.type == adDBTimeStamp;
-                how[static_cast<size_t>(i)] = amount  ? Read::Amount
-                                              : texto ? Read::Text
-                                              : fijo  ? Read::Fixed
-                                              : fecha ? Read::Date
-                                                      : Read::Convert;
+                if (tipo == declaredTypes_.end()) tipo = declaredTypes_.emplace(decl, DeclaredType(decl)).first;
+                c.type = tipo->second.info.type;
+                c.definedSize = tipo->second.info.definedSize;
+                c.precision = tipo->second.info.precision;
+                c.numericScale = tipo->second.info.numericScale;
+                how[static_cast<size_t>(i)] = tipo->second.how;
             }
             const char* name = sqlite3_column_name(st, i);
             c.name = name ? name : "";
@@ -762,6 +760,26 @@ private:
         }
     }
 
+    // A declared type's description, and how its values are read.
+    struct Declarado {
+        ColumnInfo info;
+        Read how;
+    };
+    static Declarado DeclaredType(const char* decl) {
+        const ColumnInfo c = ColumnInfoFromTypeName(decl);
+        const bool amount =
+            c.type == adCurrency || ((c.type == adNumeric || c.type == adDecimal) && c.numericScale <= 4);
+        const bool texto = c.type == adVarChar || c.type == adVarWChar || c.type == adLongVarChar ||
+                           c.type == adLongVarWChar || c.type == adGUID;
+        const bool fijo = (c.type == adChar || c.type == adWChar) && c.definedSize > 0;
+        const bool fecha = c.type == adDate || c.type == adDBTimeStamp;
+        return {c, amount  ? Read::Amount
+                   : texto ? Read::Text
+                   : fijo  ? Read::Fixed
+                   : fecha ? Read::Date
+                           : Read::Convert};
+    }
+
     // Whether a table's column takes NULL, looked up once per column until
     // this connection changes the schema (each lookup walks the table's
     // columns: repeated for every column of every statement it costs more
@@ -771,13 +789,18 @@ private:
         // from one table, whose entry is kept at hand between them.
         const std::string_view b = base ? base : "", t = table;
         if (!tablaNullables_ || tablaNullables_->base != b || tablaNullables_->tabla != t) {
-            std::string clave = std::string(b) + '\0' + std::string(t);
-            auto [it, nueva] = nullables_.try_emplace(std::move(clave));
-            if (nueva) {
-                it->second.base = b;
-                it->second.tabla = t;
+            auto it = nullables_.find(t);
+            if (it == nullables_.end()) it = nullables_.try_emplace(std::string(t)).first;
+            auto& bases = it->second;
+            const auto esta = std::find_if(bases.begin(), bases.end(), [&](const auto& n) { return n->base == b; });
+            if (esta != bases.end()) {
+                tablaNullables_ = esta->get();
+            } else {
+                bases.push_back(std::make_unique<NullablesDeTabla>());
+                bases.back()->base = b;
+                bases.back()->tabla = t;
+                tablaNullables_ = bases.back().get();
             }
-            tablaNullables_ = &it->second;
         }
         auto& columnas = tablaNullables_->columnas;
         if (const auto it = columnas.find(std::string_view(column)); it != columnas.end()) return it->second;
@@ -1123,19 +1146,23 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
-    std::unordered_map<std::string, ColumnInfo, HashVista, std::equal_to<>> declaredTypes_;
+    std::unordered_map<std::string, Declarado, HashVista, std::equal_to<>> declaredTypes_;
     struct NullablesDeTabla {
         std::string base, tabla;
         std::unordered_map<std::string, bool, HashVista, std::equal_to<>> columnas;
     };
-    std::unordered_map<std::string, NullablesDeTabla> nullables_;  // by database and table
+    // By table, then database (found without making a key).
+    std::unordered_map<std::string, std::vector<std::unique_ptr<NullablesDeTabla>>, HashVista, std::equal_to<>>
+        nullables_;
     NullablesDeTabla* tablaNullables_ = nullptr;                   // the table looked up last
     // The rewrite of each batch text seen lately (it depends on the text
     // alone), texts up to kTextoGuardado long; emptied when it holds
     // kTraduccionesGuardadas of them.
     static constexpr size_t kTraduccionesGuardadas = 256, kTextoGuardado = 4096;
     std::unordered_map<std::string, std::shared_ptr<const std::vector<tsql::Step>>> traducciones_;
-    std::unordered_set<size_t> vistasUnaVez_;  // hashes of the texts rewritten once so far
+    tsql::SeenOnce vistasUnaVez_;  // the texts rewritten once lately
+    // The rewrites by shape: statements that differ only in their literals.
+    tsql::ShapeTranslator formas_{kTraduccionesGuardadas};
     // The statements of the last streamed reads, reset, the newest last
     // (TomaGuardada); gone when this connection changes the schema.
     struct Guardada {

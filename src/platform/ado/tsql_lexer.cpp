@@ -1,8 +1,8 @@
 #include "platform/ado/tsql_lexer.h"
 
-#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/ado/tsql_dialect.h"
@@ -26,15 +26,27 @@ constexpr KwEntry kUnsorted[] = {QUENDARIL_TSQL_KEYWORDS(QUENDARIL_TSQL_KW_ENTRY
 
 constexpr size_t kKeywordCount = sizeof(kUnsorted) / sizeof(kUnsorted[0]);
 
-const std::array<KwEntry, kKeywordCount>& SortedKeywords() {
-    static const std::array<KwEntry, kKeywordCount> sorted = [] {
-        std::array<KwEntry, kKeywordCount> a{};
-        std::copy(std::begin(kUnsorted), std::end(kUnsorted), a.begin());
-        std::sort(a.begin(), a.end(), [](const KwEntry& x, const KwEntry& y) { return x.name < y.name; });
-        return a;
-    }();
-    return sorted;
+// The keywords by a hash of their upper-case text, open addressing: every word
+// of every statement is looked up.
+constexpr size_t kKeywordSlots = 512;
+static_assert(kKeywordSlots >= 2 * kKeywordCount);
+
+constexpr size_t KeywordHash(std::string_view upper) {
+    size_t h = upper.size();
+    for (char c : upper) h = h * 31 + static_cast<unsigned char>(c);
+    return h & (kKeywordSlots - 1);
 }
+
+constexpr std::array<int16_t, kKeywordSlots> kKeywordTable = [] {
+    std::array<int16_t, kKeywordSlots> t{};
+    for (auto& slot : t) slot = -1;
+    for (size_t k = 0; k < kKeywordCount; ++k) {
+        size_t h = KeywordHash(kUnsorted[k].name);
+        while (t[h] >= 0) h = (h + 1) & (kKeywordSlots - 1);
+        t[h] = static_cast<int16_t>(k);
+    }
+    return t;
+}();
 
 inline bool IsIdentStart(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '#' || c >= 0x80;
@@ -136,12 +148,12 @@ K Keyword(std::string_view word) {
         char c = word[i];
         buf[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
     }
-    std::string_view up(buf, word.size());
-    const auto& kws = SortedKeywords();
-    auto it = std::lower_bound(kws.begin(), kws.end(), up,
-                               [](const KwEntry& e, std::string_view v) { return e.name < v; });
-    if (it != kws.end() && it->name == up) return it->kw;
-    return K::None;
+    const std::string_view up(buf, word.size());
+    for (size_t h = KeywordHash(up);; h = (h + 1) & (kKeywordSlots - 1)) {
+        const int16_t k = kKeywordTable[h];
+        if (k < 0) return K::None;
+        if (kUnsorted[static_cast<size_t>(k)].name == up) return kUnsorted[static_cast<size_t>(k)].kw;
+    }
 }
 
 bool IsReserved(K k) {

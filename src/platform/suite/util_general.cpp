@@ -22,31 +22,29 @@
 namespace platform::suite {
 namespace {
 
-// The characters of a UTF-8 text, one string each (a broken sequence counts
-// byte by byte).
-std::vector<std::string> Caracteres(const std::string& s) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-        for (size_t k = 1; k < n; ++k) {
-            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-                n = 1;
-                break;
-            }
-        }
-        out.push_back(s.substr(i, n));
-        i += n;
-    }
-    return out;
+// The bytes of the UTF-8 character that begins at `i` (a broken sequence
+// counts byte by byte).
+size_t BytesDelCaracter(const std::string& s, size_t i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    for (size_t k = 1; k < n; ++k)
+        if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
+    return n;
 }
 
-size_t Largo(const std::string& s) { return Caracteres(s).size(); }
+// Where the character after the first `n` characters of `s` begins (its end
+// when it has no more).
+size_t TrasCaracteres(const std::string& s, size_t n) {
+    size_t i = 0;
+    for (; n > 0 && i < s.size(); --n) i += BytesDelCaracter(s, i);
+    return i;
+}
 
-std::string Une(const std::vector<std::string>& cs, size_t desde, size_t hasta) {
-    std::string out;
-    for (size_t i = desde; i < hasta && i < cs.size(); ++i) out += cs[i];
-    return out;
+// The characters of a UTF-8 text.
+size_t Largo(const std::string& s) {
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); ++n) i += BytesDelCaracter(s, i);
+    return n;
 }
 
 // ---- cipher ----
@@ -94,25 +92,24 @@ QByteArray Xor(QByteArray datos, const QByteArray& flujo) {
 std::string UtilGeneral::AlineaDerecha(const std::string& texto, int ancho) const {
     if (ancho > 25) ancho = 25;
     if (ancho < 1) return {};
-    const auto cs = Caracteres(texto);
+    const size_t largo = Largo(texto);
     const size_t n = static_cast<size_t>(ancho);
-    if (cs.size() >= n) return Une(cs, cs.size() - n, cs.size());
-    return std::string(n - cs.size(), ' ') + texto;
+    if (largo >= n) return texto.substr(TrasCaracteres(texto, largo - n));
+    return std::string(n - largo, ' ') + texto;
 }
 
 std::string UtilGeneral::LargoFijo(const std::string& texto, int largo) const {
     if (largo < 1) return {};
-    const auto cs = Caracteres(texto);
+    const size_t caracteres = Largo(texto);
     const size_t n = static_cast<size_t>(largo);
-    if (cs.size() >= n) return Une(cs, 0, n);
-    return texto + std::string(n - cs.size(), ' ');
+    if (caracteres >= n) return texto.substr(0, TrasCaracteres(texto, n));
+    return texto + std::string(n - caracteres, ' ');
 }
 
 std::string UtilGeneral::LargoMaximo(const std::string& texto, int largo) const {
     if (largo < 1) return {};
-    const auto cs = Caracteres(texto);
     const size_t n = static_cast<size_t>(largo);
-    return cs.size() > n ? Une(cs, 0, n) : texto;
+    return Largo(texto) > n ? texto.substr(0, TrasCaracteres(texto, n)) : texto;
 }
 
 std::string UtilGeneral::RellenaConCeros(const std::string& codigo, long ancho) {

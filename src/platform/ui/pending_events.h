@@ -17,6 +17,12 @@ namespace platform::ui {
 // overtakes its press).
 void DejaCorrerEventos();
 
+// As DejaCorrerEventos, unless they ran less than two milliseconds ago: work
+// that reads many times in a row (a recordset opened after another) lets them
+// run every so often, not after each read. A click during a longer read still
+// runs after it.
+void DejaCorrerEventosCadaTanto();
+
 // While one lives, DejaCorrerEventos leaves user input in its queue.
 class RetieneEntrada : util::Retencion {
 public:

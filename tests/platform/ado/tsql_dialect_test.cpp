@@ -10,6 +10,7 @@
 
 #include "platform/ado/sqlext/sqlfuncs.h"
 #include "platform/ado/tsql_dialect.h"
+#include "platform/ado/tsql_shapes.h"
 
 namespace {
 
@@ -648,6 +649,119 @@ TEST(TsqlDialectErrors, TranslateStatementJoinsSchemaSteps) {
     EXPECT_EQ(ado::tsql::TranslateStatement("ALTER TABLE T ADD a int, b int"),
               "ALTER TABLE T ADD COLUMN a int CONSTRAINT \"num_a\" CHECK (typeof(\"a\") IN ('integer','real','null')); "
               "ALTER TABLE T ADD COLUMN b int CONSTRAINT \"num_b\" CHECK (typeof(\"b\") IN ('integer','real','null'))");
+}
+
+// --- Rewrites by shape: statements that differ only inside their literals.
+
+// The steps with their originals, for comparing two rewrites whole.
+std::string RenderWithOriginals(const std::vector<Step>& steps) {
+    std::string out = Render(steps);
+    for (const Step& s : steps) out += "\n-- " + s.original + " (" + RenderWithOriginals(s.thenSteps) + ") (" +
+                                       RenderWithOriginals(s.elseSteps) + ")";
+    return out;
+}
+
+// The rewrite, or the error's text.
+std::string RewriteOrError(const std::function<std::vector<Step>()>& rewrite) {
+    try {
+        return RenderWithOriginals(rewrite());
+    } catch (const ado::tsql::DialectError& e) {
+        return std::string("ERROR ") + e.what();
+    }
+}
+
+TEST(TsqlShapes, LiteralsAreSetAsideWhereTheLexerReadsThem) {
+    struct ShapeCase {
+        const char* tsql;
+        bool shaped;
+        const char* text;  // the shape, \1 standing for the mark
+        std::vector<std::string> literals;
+    };
+    const ShapeCase cases[] = {
+        {"SELECT a FROM t WHERE b = 'x' AND c = N'y'", true, "SELECT a FROM t WHERE b = '\1Q0' AND c = N'\1Q1'",
+         {"'x'", "'y'"}},
+        {"SELECT 'it''s', ''", true, "SELECT '\1Q0', '\1Q1'", {"'it''s'", "''"}},
+        {"SELECT [a'b], \"c'd\" FROM t -- it's\nWHERE e = 'f' /* g's /* h' */ i' */", true,
+         "SELECT [a'b], \"c'd\" FROM t -- it's\nWHERE e = '\1Q0' /* g's /* h' */ i' */", {"'f'"}},
+        {"SELECT [a]]'b] FROM t WHERE c = 'd'", true, "SELECT [a]]'b] FROM t WHERE c = '\1Q0'", {"'d'"}},
+        {"SELECT 1 FROM t", false, "", {}},
+        {"SELECT 'abc", false, "", {}},
+        {"SELECT [a'b", false, "", {}},
+        {"SELECT 1 /* 'x' ", false, "", {}},
+        {"SELECT '\1Q0'", false, "", {}},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.tsql);
+        ado::tsql::Shape shape;
+        ASSERT_EQ(ado::tsql::ShapeOf(c.tsql, shape), c.shaped);
+        if (!c.shaped) continue;
+        EXPECT_EQ(shape.text, c.text);
+        EXPECT_EQ(std::vector<std::string>(shape.literals.begin(), shape.literals.end()), c.literals);
+    }
+}
+
+// Every case of the table, its literals changed after its shape was rewritten
+// (case, length, quotes, comment and name marks inside), gives what the
+// rewrite of its own text gives, errors alike.
+TEST(TsqlShapes, EveryCaseWithOtherLiteralsRewritesAsItsOwnText) {
+    const std::vector<std::string> bodies = {"", "Zz9", "a''b -- c /* d [e] \"f\"", "UPPER lower", "2024-01-31",
+                                             "%[a-c]_"};
+    int shaped = 0;
+    for (const Case& c : kCases) {
+        ado::tsql::Shape shape;
+        if (!ado::tsql::ShapeOf(c.tsql, shape)) continue;
+        ++shaped;
+        const std::string_view tsql = c.tsql;
+        for (const std::string& body : bodies) {
+            std::string other;
+            size_t from = 0;
+            for (const std::string_view lit : shape.literals) {
+                const size_t at = static_cast<size_t>(lit.data() - tsql.data());
+                other += std::string(tsql.substr(from, at - from)) + "'" + body + "'";
+                from = at + lit.size();
+            }
+            other += tsql.substr(from);
+            SCOPED_TRACE(std::string(c.name) + ": " + other);
+            ado::tsql::ShapeTranslator shapes(16);
+            for (int k = 0; k < 2; ++k)
+                EXPECT_EQ(RewriteOrError([&] { return shapes.Translate(c.tsql); }),
+                          RewriteOrError([&] { return ado::tsql::TranslateBatch(c.tsql); }));
+            for (int k = 0; k < 2; ++k)
+                EXPECT_EQ(RewriteOrError([&] { return shapes.Translate(other); }),
+                          RewriteOrError([&] { return ado::tsql::TranslateBatch(other); }));
+        }
+    }
+    EXPECT_GT(shaped, 20) << "the table has fewer cases with literals than expected";
+}
+
+TEST(TsqlShapes, ATextIsSeenOnceUntilAnotherTakesItsPlace) {
+    ado::tsql::SeenOnce vistos;
+    EXPECT_TRUE(vistos.First(7));
+    EXPECT_FALSE(vistos.First(7));
+    EXPECT_TRUE(vistos.First(8));
+    EXPECT_FALSE(vistos.First(7));
+    EXPECT_TRUE(vistos.First(7 + 1024));  // the same place: 7 goes
+    EXPECT_TRUE(vistos.First(7));
+    EXPECT_TRUE(vistos.First(static_cast<size_t>(-1)));
+    EXPECT_FALSE(vistos.First(static_cast<size_t>(-1)));
+}
+
+// A rewrite that changes a literal (a type's length lower-cased) is never
+// taken as the rewrite of its shape, even when the first literals it met
+// read the same either way.
+TEST(TsqlShapes, ARewriteThatChangesItsLiteralsIsNotKept) {
+    ado::tsql::ShapeTranslator shapes(16);
+    for (const char* tsql : {"SELECT CAST(a AS varchar('ab')) FROM t", "SELECT CAST(a AS varchar('cd')) FROM t",
+                             "SELECT CAST(a AS varchar('EF')) FROM t", "SELECT CAST(a AS varchar('Gh')) FROM t"}) {
+        SCOPED_TRACE(tsql);
+        EXPECT_EQ(RewriteOrError([&] { return shapes.Translate(tsql); }),
+                  RewriteOrError([&] { return ado::tsql::TranslateBatch(tsql); }));
+    }
+    // A shape kept stays apart from a text of it that cannot be read.
+    for (const char* tsql : {"SELECT a FROM t WHERE b = 'x'", "SELECT a FROM t WHERE b = 'y'"})
+        EXPECT_EQ(Render(shapes.Translate(tsql)), Render(ado::tsql::TranslateBatch(tsql)));
+    EXPECT_THROW(shapes.Translate("SELECT a FROM t WHERE b = 'z"), ado::tsql::DialectError);
+    EXPECT_EQ(Render(shapes.Translate("SELECT a FROM t WHERE b = 'it''s'")), "SELECT a FROM t WHERE b = 'it''s'");
 }
 
 }  // namespace

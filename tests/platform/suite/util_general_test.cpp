@@ -46,6 +46,11 @@ TEST(UtilGeneral, FixedWidthTexts) {
     EXPECT_EQ(u.LargoFijo("abcdef", 4), "abcd");
     EXPECT_EQ(u.LargoFijo("años", 3), "año");
     EXPECT_EQ(u.LargoFijo("", 3), "   ");
+    // A broken sequence counts byte by byte; a whole one as one character.
+    EXPECT_EQ(u.LargoFijo("\xC3" "abc", 2), "\xC3" "a");
+    EXPECT_EQ(u.LargoFijo("a\xE2\x82" "b", 3), "a\xE2\x82");
+    EXPECT_EQ(u.AlineaDerecha("\xE2\x82\xAC" "1\xC3", 3), "\xE2\x82\xAC" "1\xC3");
+    EXPECT_EQ(u.AlineaDerecha("x\xE2\x82\xAC" "1", 2), "\xE2\x82\xAC" "1");
     // The cut-only length never fills, and never cuts a character in two.
     EXPECT_EQ(u.LargoMaximo("abc", 5), "abc");
     EXPECT_EQ(u.LargoMaximo("abcdef", 4), "abcd");
@@ -71,6 +76,7 @@ TEST(UtilGeneral, AnchoFijoGivesTheStoredKeyForm) {
     EXPECT_EQ(u.AnchoFijo("1234", 25), std::string(21, ' ') + "1234");
     EXPECT_EQ(u.AnchoFijo("ABCDE", 4), "ABCDE");  // longer than the width: whole
     EXPECT_EQ(u.AnchoFijo("", 4), "    ");
+    EXPECT_EQ(u.AnchoFijo("\xC3\xB1u", 4), "\xC3\xB1u  ");  // characters, not bytes
 }
 
 TEST(UtilGeneral, ConvierteMonedaReadsBothDecimalSigns) {

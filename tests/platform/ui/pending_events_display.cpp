@@ -4,8 +4,10 @@
 // events run (an event posted as it starts is delivered inside it), yet user
 // input waits while the click's button is down, whether the check holds it
 // or not: the release never runs inside the check, before its press, and the
-// tick is made.
+// tick is made. The same when the check lets them run every so often.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "platform/ui/pending_events.h"
 #include "support/click_during_check.h"
@@ -13,14 +15,21 @@
 namespace {
 
 TEST(EventosPendientes, ElClicQueSacaElFocoDeUnCampoMarcaLaLista) {
-    for (const bool retener : {true, false}) {
-        SCOPED_TRACE(retener ? "held" : "not held");
-        const auto r = testsupport::ClicDuranteCheck(retener, [] { platform::ui::DejaCorrerEventos(); });
-        EXPECT_EQ(r.checks, 1);
-        EXPECT_TRUE(r.eventoDentro);
-        EXPECT_TRUE(r.focoEnLista);
-        EXPECT_FALSE(r.soltadoDentro);
-        EXPECT_TRUE(r.marcada);
+    // Every so often (as after a read) as well: the window's showing and the
+    // click took longer than the interval.
+    for (const auto cadaTanto : {false, true}) {
+        for (const bool retener : {true, false}) {
+            SCOPED_TRACE(std::string(retener ? "held" : "not held") + (cadaTanto ? ", every so often" : ""));
+            const auto r = testsupport::ClicDuranteCheck(retener, [cadaTanto] {
+                if (cadaTanto) platform::ui::DejaCorrerEventosCadaTanto();
+                else platform::ui::DejaCorrerEventos();
+            });
+            EXPECT_EQ(r.checks, 1);
+            EXPECT_TRUE(r.eventoDentro);
+            EXPECT_TRUE(r.focoEnLista);
+            EXPECT_FALSE(r.soltadoDentro);
+            EXPECT_TRUE(r.marcada);
+        }
     }
 }
 
