@@ -9,7 +9,8 @@
 # costs those seconds instead, and runs in as many shards as keep each under
 # about 30 of them: the clerk walks, whose tests take seconds each, then start
 # first and spread over the cores. Each test program's tests carry its label
-# ("items", "vouchers", ...).
+# ("items", "vouchers", ...). The display tests run each program through the
+# virtual display's launcher (LAUNCHER), on the xcb platform (PLATFORM).
 #
 # Included from tests/CMakeLists.txt, where `quendaril_suite_tests` registers a
 # program; run as a script (-P) after each link, it lists the program's suites
@@ -56,7 +57,17 @@ if(CMAKE_SCRIPT_MODE_FILE)
       math(EXPR _cuenta_${_suite} "${_cuenta_${_suite}} + 1")
     endif()
   endforeach()
+  if(NOT PLATFORM)
+    set(PLATFORM offscreen)
+  endif()
+  set(_orden "[==[${EXE}]==]")
+  if(LAUNCHER)
+    set(_orden "[==[${LAUNCHER}]==] ${_orden}")
+  endif()
   foreach(_suite IN LISTS _suites)
+    if(EXCLUDE AND _suite MATCHES "${EXCLUDE}")
+      continue()
+    endif()
     set(_cuenta ${_cuenta_${_suite}})
     math(EXPR _partes "(${_cuenta} + 19) / 20")
     set(_costo_total ${_cuenta})
@@ -74,9 +85,9 @@ if(CMAKE_SCRIPT_MODE_FILE)
     if(_partes LESS 2)
       set(_nombre "${PREFIX}:${_suite}")
       string(APPEND _script
-        "add_test([==[${_nombre}]==] [==[${EXE}]==] [==[--gtest_filter=${_suite}.*]==])\n"
+        "add_test([==[${_nombre}]==] ${_orden} [==[--gtest_filter=${_suite}.*]==])\n"
         "set_tests_properties([==[${_nombre}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
-        " ENVIRONMENT QT_QPA_PLATFORM=offscreen COST ${_costo_total} LABELS [==[${PREFIX}]==])\n")
+        " ENVIRONMENT QT_QPA_PLATFORM=${PLATFORM} COST ${_costo_total} LABELS [==[${PREFIX}]==])\n")
     else()
       math(EXPR _ultima "${_partes} - 1")
       math(EXPR _costo "${_costo_total} / ${_partes}")
@@ -84,9 +95,9 @@ if(CMAKE_SCRIPT_MODE_FILE)
         math(EXPR _n "${_i} + 1")
         set(_nombre "${PREFIX}:${_suite}#${_n}")
         string(APPEND _script
-          "add_test([==[${_nombre}]==] [==[${EXE}]==] [==[--gtest_filter=${_suite}.*]==])\n"
+          "add_test([==[${_nombre}]==] ${_orden} [==[--gtest_filter=${_suite}.*]==])\n"
           "set_tests_properties([==[${_nombre}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
-          " ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${_partes};GTEST_SHARD_INDEX=${_i}]==]"
+          " ENVIRONMENT [==[QT_QPA_PLATFORM=${PLATFORM};GTEST_TOTAL_SHARDS=${_partes};GTEST_SHARD_INDEX=${_i}]==]"
           " COST ${_costo} LABELS [==[${PREFIX}]==])\n")
       endforeach()
     endif()
@@ -98,14 +109,18 @@ if(CMAKE_SCRIPT_MODE_FILE)
   return()
 endif()
 
-# Registers `target`'s suites with ctest, named "<prefix>:<suite>".
+# Registers `target`'s suites with ctest, named "<prefix>:<suite>". LAUNCHER
+# runs the program, PLATFORM is its Qt platform (default offscreen); the suites
+# that match EXCLUDE are left to the caller.
 function(quendaril_suite_tests target prefix)
+  cmake_parse_arguments(PARSE_ARGV 2 _arg "" "LAUNCHER;PLATFORM;EXCLUDE" "")
   set(_salida "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   add_custom_command(TARGET ${target} POST_BUILD
     BYPRODUCTS "${_salida}"
     COMMAND "${CMAKE_COMMAND}" -D "EXE=$<TARGET_FILE:${target}>" -D "PREFIX=${prefix}"
             -D "WORKDIR=${CMAKE_CURRENT_BINARY_DIR}" -D "OUT=${_salida}"
             -D "COSTS=${CMAKE_CURRENT_SOURCE_DIR}/suite_costs.txt"
+            -D "LAUNCHER=${_arg_LAUNCHER}" -D "PLATFORM=${_arg_PLATFORM}" -D "EXCLUDE=${_arg_EXCLUDE}"
             -P "${CMAKE_CURRENT_FUNCTION_LIST_FILE}"
     VERBATIM)
   # The measured costs shape the shards: a change lists the suites again.
