@@ -29,13 +29,12 @@ protected:
         database::gUsuarioSistema() = "ADMIN";
         guardia_ = std::make_unique<platform::ui::OperatorGuard>(op_);
         AbrirPrincipal(db_.connectionString());
-        directa_ = db_.Open();
     }
 
     void TearDown() override {
         EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
         EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
-        if (directa_.State() == ado::adStateOpen) directa_.Close();
+        directa_.Close();
         database::LiberaInstancias();
         Reiniciar();
         database::gUsuarioSistema().clear();
@@ -85,7 +84,8 @@ protected:
     }
 
     testsupport::TestDatabase db_;
-    ado::Connection directa_;
+    // Opened by the first statement a test runs on it.
+    testsupport::ConexionAlUsar directa_{db_};
     platform::ui::ScriptedOperator op_;
 
 private:

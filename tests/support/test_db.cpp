@@ -255,6 +255,15 @@ void HazDispersa(const std::string& path) {
 
 std::string TestDatabase::connectionString() const { return "Provider=SQLite;Data Source=" + path_ + ";"; }
 
+ado::Connection& ConexionAlUsar::get() const {
+    if (conn_.State() != ado::adStateOpen) conn_.Open(db_.connectionString());
+    return conn_;
+}
+
+void ConexionAlUsar::Close() {
+    if (conn_.State() == ado::adStateOpen) conn_.Close();
+}
+
 ado::Connection TestDatabase::Open() const {
     ado::Connection conn;
     conn.Open(connectionString());

@@ -50,6 +50,29 @@ private:
     std::string path_;
 };
 
+// A connection on a TestDatabase opened at its first use. Fixtures keep one to
+// read and write past the code under test, which most of their tests never do,
+// and each opening reads the whole schema.
+class ConexionAlUsar {
+public:
+    explicit ConexionAlUsar(const TestDatabase& db) : db_(db) {}
+    ConexionAlUsar(const ConexionAlUsar&) = delete;
+    ConexionAlUsar& operator=(const ConexionAlUsar&) = delete;
+
+    // The connection, opened now when it is not yet.
+    ado::Connection& get() const;
+    operator ado::Connection&() const { return get(); }
+    ado::Recordset Execute(const std::string& sql, long* recordsAffected = nullptr, long options = -1) const {
+        return get().Execute(sql, recordsAffected, options);
+    }
+    // Closed when it was opened; the next use opens it again.
+    void Close();
+
+private:
+    const TestDatabase& db_;
+    mutable ado::Connection conn_;
+};
+
 // The template TestDatabase copies (built on first use).
 const std::string& TemplateDatabasePath(Estacion estacion = Estacion::Estandar);
 // The template's sparse copy (HazDispersa), made once like the template.

@@ -42,7 +42,6 @@ protected:
         auto& db = database::gDBPrincipal();
         db.gCnn.Open(db_.connectionString());
         db.gOpenFlag = true;
-        directa_ = db_.Open();
         ini_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_INI", carpeta_.path());
         temp_ = std::make_unique<testsupport::EnvGuard>("Temp", carpeta_.path());
         seccion_ = session::gSeccionIni;
@@ -57,7 +56,7 @@ protected:
         EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
         session::gValidaCodigoBarra = validaCodigoBarra_;
         session::gSeccionIni = seccion_;
-        if (directa_.State() == ado::adStateOpen) directa_.Close();
+        directa_.Close();
         database::LiberaInstancias();
         session::ReiniciaConfiguracion();
         session::ReiniciaValoresSesion();
@@ -92,7 +91,8 @@ protected:
 
     testsupport::TestDatabase db_;
     testsupport::TestFolder carpeta_;
-    ado::Connection directa_;
+    // Opened by the first statement a test runs on it.
+    testsupport::ConexionAlUsar directa_{db_};
     platform::ui::ScriptedOperator op_;
     std::unique_ptr<platform::ui::OperatorGuard> guardia_;
     std::unique_ptr<testsupport::EnvGuard> ini_, temp_;

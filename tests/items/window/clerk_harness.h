@@ -281,7 +281,8 @@ inline std::vector<std::string> Diferencias(const Foto& antes, const Foto& despu
 
 // The demo articles, as the demo scripts insert them. Read by every start of
 // the test program (the suite's cases are made from them), so by a plain scan
-// rather than a regular expression.
+// rather than a regular expression, and once: several suites make their cases
+// from them.
 inline size_t SaltaBlancos(const std::string& t, size_t i) {
     while (i < t.size() && std::isspace(static_cast<unsigned char>(t[i]))) ++i;
     return i;
@@ -292,7 +293,7 @@ inline size_t TrasPalabra(const std::string& t, size_t i, std::string_view palab
     return i + palabra.size();
 }
 
-inline std::vector<std::string> ArticulosDemo() {
+inline std::vector<std::string> LeeArticulosDemo() {
     std::vector<std::string> codigos;
     std::vector<std::filesystem::path> archivos;
     for (const auto& e : std::filesystem::directory_iterator(QUENDARIL_DB_DIR "/demo")) archivos.push_back(e.path());
@@ -330,6 +331,10 @@ inline std::vector<std::string> ArticulosDemo() {
             }
         }
     }
+    return codigos;
+}
+inline const std::vector<std::string>& ArticulosDemo() {
+    static const std::vector<std::string> codigos = LeeArticulosDemo();
     return codigos;
 }
 
