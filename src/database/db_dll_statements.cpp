@@ -3,6 +3,7 @@
 // it reaches the server; a lost link is restored here for statements and
 // through ConexionPerdida for queries.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -297,7 +298,7 @@ void DB_Dll::AbreRecordset(std::string& SentenciaSQL, ado::Recordset& LRCS,
                            const std::optional<ado::Connection>& Conexionactiva, long CursorType, long LockType,
                            long Options, bool ConvOracle, bool adelante) {
     if (LRCS.IsNothing()) LRCS = ado::Recordset();  // as a variable declared "As New"
-    const std::vector<vb::Step> pasos = {
+    const std::initializer_list<vb::Step> pasos = {
         [&] {
             CierraRecordset(LRCS);
             if (!adelante) LRCS.SetCursorLocation(ado::adUseClient);

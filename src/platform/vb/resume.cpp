@@ -4,7 +4,9 @@
 
 namespace vb {
 
-RoutineResult RunSteps(const std::vector<Step>& steps, const StepErrorHandler& handler) {
+namespace {
+
+RoutineResult RunStepsDe(const Step* steps, std::size_t cuantos, const StepErrorHandler& handler) {
     RoutineResult result;
     auto leave = [&](std::size_t at, bool exited) {
         result.completed = false;
@@ -12,7 +14,7 @@ RoutineResult RunSteps(const std::vector<Step>& steps, const StepErrorHandler& h
         result.leftAt = at;
         return result;
     };
-    for (std::size_t i = 0; i < steps.size();) {
+    for (std::size_t i = 0; i < cuantos;) {
         try {
             steps[i]();
             ++i;
@@ -39,8 +41,26 @@ RoutineResult RunSteps(const std::vector<Step>& steps, const StepErrorHandler& h
     return result;
 }
 
+StepErrorHandler SinPaso(const ErrorHandler& handler) {
+    return [&handler](const ErrObject& e, std::size_t) { return handler(e); };
+}
+
+}  // namespace
+
+RoutineResult RunSteps(const std::vector<Step>& steps, const StepErrorHandler& handler) {
+    return RunStepsDe(steps.data(), steps.size(), handler);
+}
+
 RoutineResult RunSteps(const std::vector<Step>& steps, const ErrorHandler& handler) {
-    return RunSteps(steps, StepErrorHandler([&handler](const ErrObject& e, std::size_t) { return handler(e); }));
+    return RunStepsDe(steps.data(), steps.size(), SinPaso(handler));
+}
+
+RoutineResult RunSteps(std::initializer_list<Step> steps, const StepErrorHandler& handler) {
+    return RunStepsDe(steps.begin(), steps.size(), handler);
+}
+
+RoutineResult RunSteps(std::initializer_list<Step> steps, const ErrorHandler& handler) {
+    return RunStepsDe(steps.begin(), steps.size(), SinPaso(handler));
 }
 
 void RunStep(const Step& step, const ErrorHandler& handler) {

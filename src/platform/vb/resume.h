@@ -22,6 +22,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/vb/error.h"
@@ -79,6 +80,9 @@ struct RoutineResult {
 // itself (other than ExitRoutine) goes to the caller.
 RoutineResult RunSteps(const std::vector<Step>& steps, const ErrorHandler& handler);
 RoutineResult RunSteps(const std::vector<Step>& steps, const StepErrorHandler& handler);
+// The steps written in place (`RunSteps({...}, handler)`), run without a copy.
+RoutineResult RunSteps(std::initializer_list<Step> steps, const ErrorHandler& handler);
+RoutineResult RunSteps(std::initializer_list<Step> steps, const StepErrorHandler& handler);
 
 // One step under the handler, for routines whose steps sit in loops and
 // branches: retry runs it again, next (or At) returns, leaving throws

@@ -34,7 +34,9 @@ TEST(EventosPendientes, CadaTantoCorrenCuandoPasoElIntervalo) {
         QCoreApplication::postEvent(&m, new QEvent(QEvent::User));
         platform::ui::DejaCorrerEventosCadaTanto();
         // Only when nothing held this thread up between the two calls.
-        if (Reloj::now() - antes < std::chrono::milliseconds(1)) EXPECT_EQ(m.recibidos, vuelta);
+        if (Reloj::now() - antes < std::chrono::milliseconds(1)) {
+            EXPECT_EQ(m.recibidos, vuelta);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
         platform::ui::DejaCorrerEventosCadaTanto();
         EXPECT_EQ(m.recibidos, vuelta + 1);
