@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -103,7 +105,15 @@ bool RunFtpBench() {
     std::unique_ptr<QApplication> app;
     if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
 
-    QTemporaryDir carpetaRaiz, carpetaLocal;
+    // Both sides' files in memory where the machine has a tmpfs: on a disk,
+    // replacing a 20 MB file costs freeing the old one's blocks (and, for a
+    // rename onto it, writing the new one out first), which varies with the
+    // disk's load far more than either client's own work.
+    const QString memoria = QStringLiteral("/dev/shm");
+    const QFileInfo enMemoria(memoria);
+    const QString plantilla = (enMemoria.isDir() && enMemoria.isWritable() ? memoria : QDir::tempPath()) +
+                              QStringLiteral("/ftp-bench-XXXXXX");
+    QTemporaryDir carpetaRaiz(plantilla), carpetaLocal(plantilla);
     struct Carpeta {
         std::string base;
         std::string path() const { return base; }

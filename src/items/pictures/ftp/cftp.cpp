@@ -338,11 +338,14 @@ std::function<void(int64_t)> cFTP::AvisoPorBloques(int64_t tamano, bool etiqueta
     avisado_ = 0;
     const int64_t bloques = tamano / kBloque * kBloque;
     return [this, tamano, bloques, etiqueta](int64_t movido) {
+        bool avisado = false;
         while (avisado_ + kBloque <= movido && avisado_ + kBloque <= bloques) {
             avisado_ += kBloque;
             if (etiqueta && OcultarMsg) Notificacion().LblProgreso->setText(Q(MuestraMB(avisado_, tamano)));
-            Progreso(avisado_, tamano);
+            Avisa(avisado_, tamano);
+            avisado = true;
         }
+        if (avisado) DejaCorrerSiToca(avisado_ == tamano);
     };
 }
 
@@ -586,16 +589,20 @@ int64_t cFTP::GetFTPFileSize(const std::string& sRemote) {
     return -1;
 }
 
-void cFTP::Progreso(int64_t hecho, int64_t total) {
-    if (OcultarMsg) {
-        Notificacion().AvanzaProgreso(hecho);
-    }
+void cFTP::Avisa(int64_t hecho, int64_t total) {
+    if (OcultarMsg) Notificacion().AvanzaProgreso(hecho);
     emit FileTransferProgress(hecho, total);
-    const int64_t ahora = AhoraMs();
-    if (hecho == total || ahora - ultimaBomba_ >= kIntervaloBombaMs) {
-        platform::ui::DejaCorrerEventos();
-        ultimaBomba_ = AhoraMs();
-    }
+}
+
+void cFTP::DejaCorrerSiToca(bool ultimo) {
+    if (!ultimo && AhoraMs() - ultimaBomba_ < kIntervaloBombaMs) return;
+    platform::ui::DejaCorrerEventos();
+    ultimaBomba_ = AhoraMs();
+}
+
+void cFTP::Progreso(int64_t hecho, int64_t total) {
+    Avisa(hecho, total);
+    DejaCorrerSiToca(hecho == total);
 }
 
 std::string cFTP::MuestraMB(int64_t lBytes, int64_t lTotal) const {

@@ -135,7 +135,11 @@ private:
     void AvisaRechazo();
     std::string Url(const std::string& rutaAbsoluta, bool carpeta) const;
     bool Listado(const std::string& rutaAbsoluta, std::vector<EntradaListado>& entradas, const char* rutina);
+    // One progress event, then the waiting events let through when due.
     void Progreso(int64_t hecho, int64_t total);
+    void Avisa(int64_t hecho, int64_t total);
+    // Lets waiting events run when the last ran long enough ago, or `ultimo`.
+    void DejaCorrerSiToca(bool ultimo);
     // The hidden name an upload to `ruta` travels under.
     static std::string TemporalRemoto(const std::string& ruta);
     // Renames the whole upload onto its place, replacing a file there (moved
