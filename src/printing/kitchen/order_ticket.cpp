@@ -47,7 +47,8 @@ void ExigeCabecera(const ado::Recordset& cabecera) {
 }
 
 // The bytes of one order row, each element one write; none when the row is
-// not on this ticket.
+// not on this ticket. The print mode of a two-line detail goes out with the
+// row's first line, as the bytes of one line go in one write.
 std::vector<std::string> Renglon(const ado::Recordset& rs, bool cocina, bool barra, bool dosLineas) {
     // A description's control bytes become blanks before the line is laid out.
     const std::string descripcion = TextoImprimible(Utf8AAnsi(Texto(rs, "Descripcion")));
@@ -63,18 +64,21 @@ std::vector<std::string> Renglon(const ado::Recordset& rs, bool cocina, bool bar
     }
 
     std::vector<std::string> envios;
-    if (dosLineas) envios.push_back(Prefijo('\x00', '\x00'));
     if (cocina || barra) {
-        for (std::string& linea : LineasDePreparacion(descripcion, cantidad)) envios.push_back(std::move(linea));
-        return envios;
-    }
-    const std::string corchete = CorcheteRenglon(cantidad, unitario);
-    const ado::Currency importe = unitario * cantidad;
-    if (dosLineas) {
-        envios.push_back(corchete + "\n");
-        envios.push_back(LineaImporte(descripcion, importe, 33) + "\n");
+        envios = LineasDePreparacion(descripcion, cantidad);
     } else {
-        envios.push_back(LineaImporte(corchete + " " + descripcion, importe, 33) + "\n");
+        const std::string corchete = CorcheteRenglon(cantidad, unitario);
+        const ado::Currency importe = unitario * cantidad;
+        if (dosLineas) {
+            envios.push_back(corchete + "\n");
+            envios.push_back(LineaImporte(descripcion, importe, 33) + "\n");
+        } else {
+            envios.push_back(LineaImporte(corchete + " " + descripcion, importe, 33) + "\n");
+        }
+    }
+    if (dosLineas) {
+        if (envios.empty()) envios.emplace_back();
+        envios.front().insert(0, Prefijo('\x00', '\x00'));
     }
     return envios;
 }
