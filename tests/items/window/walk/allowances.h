@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "items/window/clerk_harness.h"
+#include "items/window/clerk_photo.h"
 
 namespace itemstest::paseo {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "items/window/clerk_harness.h"
+#include "items/window/clerk_photo.h"
 
 namespace itemstest::paseo {
 
