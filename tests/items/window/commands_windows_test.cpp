@@ -50,7 +50,7 @@ template <class T>
 class TablaComandos;
 
 template <class T>
-struct Caso {
+struct Orden {
     const char* nombre;
     bool llamada;
     std::function<void(TablaComandos<T>&)> prepara;  // loads an item, edits it, scripts the prompts
@@ -63,7 +63,7 @@ struct Caso {
 
 // Where the two windows differ for their commands: the item loaded and edited,
 // an item no other data uses, the boxes' texts, the cases only one window has.
-struct Estandar {
+struct DeEstandar {
     using Ventana = items::ventana::FrmMA_Articulos;
     static constexpr const char* kCodigo = "2";
     static constexpr const char* kDescripcion = "MAZA DE ACERO 1KG MANGO FIBRA";
@@ -74,9 +74,9 @@ struct Estandar {
     static constexpr const char* kUsado =
         "El artículo 2 tiene movimientos de stock (2), reservas (1), existencias por depósito (1), "
         "líneas de comprobantes de venta (1); no se puede borrar. Márquelo \"De Baja / Bloqueado\".";
-    static std::vector<Caso<Estandar>> Propios();
+    static std::vector<Orden<DeEstandar>> Propios();
 };
-struct Retail {
+struct DeRetail {
     using Ventana = items::ventana::FrmMA_ArticulosSuper;
     static constexpr const char* kCodigo = "19";  // priced for the retail chain
     static constexpr const char* kDescripcion = "DULCE DE LECHE D'ELIA REPOSTERO 10KG";
@@ -87,11 +87,11 @@ struct Retail {
     static constexpr const char* kUsado =
         "El artículo 19 tiene movimientos de stock (1), reservas (1); no se puede borrar. Márquelo "
         "\"De Baja / Bloqueado\".";
-    static std::vector<Caso<Retail>> Propios();
+    static std::vector<Orden<DeRetail>> Propios();
 };
 
 template <class T>
-class TablaComandos : public itemstest::ComandosDe<typename T::Ventana>, public testing::WithParamInterface<Caso<T>> {
+class TablaComandos : public itemstest::ComandosDe<typename T::Ventana>, public testing::WithParamInterface<Orden<T>> {
 protected:
     void BanderasYVentana();
 };
@@ -130,8 +130,8 @@ void Borrador(TablaComandos<T>& t) {
 
 // The cases both windows answer alike.
 template <class T>
-std::vector<Caso<T>> Casos() {
-    std::vector<Caso<T>> casos = {
+std::vector<Orden<T>> Ordenes() {
+    std::vector<Orden<T>> casos = {
         {"Nuevo", false, Cargado<T>, "NUEVO", false, false, true, false, false, 0, Queda::Nueva, SinCambio<T>},
         {"NuevoLlamada", true, Cargado<T>, "NUEVO", false, false, true, false, false, 0, Queda::Nueva, nullptr},
         // An item used by no other data: gone.
@@ -213,14 +213,14 @@ std::vector<Caso<T>> Casos() {
     return casos;
 }
 
-void SiCancela(TablaComandos<Estandar>& t) {
+void SiCancela(TablaComandos<DeEstandar>& t) {
     t.Op().AnswerMsgBox(vbYes).Text("¿Realmente desea abandonar la carga de datos?").Title("Aviso al Operador");
 }
 
 // An item loaded with a new cost; the cost confirmation (asking about
 // `insumos`, the items that use it, or else its quotations) cancelled, and the
 // save's questions after it answered.
-void CancelaLaConfirmacion(TablaComandos<Estandar>& t, const char* codigo, const char* costo, bool insumos) {
+void CancelaLaConfirmacion(TablaComandos<DeEstandar>& t, const char* codigo, const char* costo, bool insumos) {
     t.EnterCodigo(codigo);
     t.Pon("Costo", costo);
     t.Op().OnModal("FrmConfirmar", [insumos](QDialog& d) {
@@ -235,8 +235,8 @@ void CancelaLaConfirmacion(TablaComandos<Estandar>& t, const char* codigo, const
 
 // The standard window asks before a cancel, and before carrying a new cost
 // to the items and quotations that use it.
-std::vector<Caso<Estandar>> Estandar::Propios() {
-    using C = TablaComandos<Estandar>;
+std::vector<Orden<DeEstandar>> DeEstandar::Propios() {
+    using C = TablaComandos<DeEstandar>;
     return {
         {"GrabarRechazado", false,
          [](C& t) {
@@ -244,17 +244,17 @@ std::vector<Caso<Estandar>> Estandar::Propios() {
              InteriorEstandar::TxtCondicionMayor(t.Win())->setText("10");  // a quantity without its price class
              t.Op().AnswerMsgBox(vbOK).Title("Aviso al operador...");
          },
-         "GRABAR", false, false, false, false, true, 0, Queda::Conserva, SinCambio<Estandar>},
+         "GRABAR", false, false, false, false, true, 0, Queda::Conserva, SinCambio<DeEstandar>},
         {"CancelarSi", false, [](C& t) { Cargado(t); SiCancela(t); }, "CANCELAR", false, false, false, false, false,
-         0, Queda::Limpia, SinCambio<Estandar>},
+         0, Queda::Limpia, SinCambio<DeEstandar>},
         {"CancelarSiLlamada", true, [](C& t) { Cargado(t); SiCancela(t); }, "CANCELAR", false, true, false, false,
-         true, 0, Queda::Cerrada, SinCambio<Estandar>},
+         true, 0, Queda::Cerrada, SinCambio<DeEstandar>},
         {"CancelarNo", false,
          [](C& t) {
              Cargado(t);
              t.Op().AnswerMsgBox(vbNo).Text("¿Realmente desea abandonar la carga de datos?");
          },
-         "CANCELAR", false, false, false, false, true, 0, Queda::Conserva, SinCambio<Estandar>},
+         "CANCELAR", false, false, false, false, true, 0, Queda::Conserva, SinCambio<DeEstandar>},
         // Item 3 is a component of other items: a new cost asks to carry it to
         // them (the second pass; no quotation uses it). "&Cancelar" there stops
         // the save: nothing written, the window keeps the typed cost.
@@ -278,18 +278,18 @@ std::vector<Caso<Estandar>> Estandar::Propios() {
 }
 
 // A new item 15 typed after NUEVO, ready to save.
-void NuevoRetail(TablaComandos<Retail>& t) {
+void NuevoRetail(TablaComandos<DeRetail>& t) {
     t.Win().UtilBriv1_click("NUEVO");
     ASSERT_EQ(t.T("IdArticulo"), "15");
     t.EnterCodigo("15");
     t.Pon("descripcion", "BOMBILLA ALPACA");
     t.Pon("IdUnidad", "UN");
 }
-void NuevoGrabado(TablaComandos<Retail>& t) {
+void NuevoGrabado(TablaComandos<DeRetail>& t) {
     EXPECT_EQ(t.DeArticulo(t.K("15"), "DESCRIPCION"), "BOMBILLA ALPACA");
 }
 // A description left empty, which the whole-record check refuses.
-void SinDescripcion(TablaComandos<Retail>& t) {
+void SinDescripcion(TablaComandos<DeRetail>& t) {
     Cargado(t);
     t.Pon("descripcion", "");
     t.Op().AnswerMsgBox(vbOK).Text(" Debe informar la Descripción! ");
@@ -297,8 +297,8 @@ void SinDescripcion(TablaComandos<Retail>& t) {
 
 // The retail window cancels without asking, proposes the next free code after
 // saving a new item and has no report of the item.
-std::vector<Caso<Retail>> Retail::Propios() {
-    using C = TablaComandos<Retail>;
+std::vector<Orden<DeRetail>> DeRetail::Propios() {
+    using C = TablaComandos<DeRetail>;
     return {
         {"GrabarNuevo", false, NuevoRetail, "GRABAR", true, false, false, false, false, 0, Queda::Propuesta,
          NuevoGrabado},
@@ -306,33 +306,33 @@ std::vector<Caso<Retail>> Retail::Propios() {
          NuevoGrabado},
         // No success reported, nothing written.
         {"GrabarRechazado", false, SinDescripcion, "GRABAR", false, false, false, false, true, 0, Queda::Editada,
-         SinCambio<Retail>},
+         SinCambio<DeRetail>},
         {"GrabarRechazadoLlamada", true, SinDescripcion, "GRABAR", false, false, false, false, true, 0,
-         Queda::Editada, SinCambio<Retail>},
+         Queda::Editada, SinCambio<DeRetail>},
         {"GrabarQueFallaLlamada", true,
          [](C& t) {
              Cargado(t);
              Falla(t);
              t.Op().AnswerMsgBox(platform::ui::vbAbort).TextContains("(547)");
          },
-         "GRABAR", false, false, false, false, true, 0, Queda::Editada, SinCambio<Retail>},
-        {"Cancelar", false, Cargado<Retail>, "CANCELAR", false, false, false, false, false, 0, Queda::Limpia,
-         SinCambio<Retail>},
-        {"CancelarLlamada", true, Cargado<Retail>, "CANCELAR", false, true, false, false, true, 0, Queda::Cerrada,
-         SinCambio<Retail>},
+         "GRABAR", false, false, false, false, true, 0, Queda::Editada, SinCambio<DeRetail>},
+        {"Cancelar", false, Cargado<DeRetail>, "CANCELAR", false, false, false, false, false, 0, Queda::Limpia,
+         SinCambio<DeRetail>},
+        {"CancelarLlamada", true, Cargado<DeRetail>, "CANCELAR", false, true, false, false, true, 0, Queda::Cerrada,
+         SinCambio<DeRetail>},
         {"Reporte", false,
          [](C& t) {
              Cargado(t);
              t.Op().AnswerMsgBox(vbOK).Text("Opcion no habilitada!!").Title("Atencion").Style(
                  platform::ui::vbInformation);
          },
-         "REPORTE", false, false, false, false, true, 0, Queda::Conserva, SinCambio<Retail>},
+         "REPORTE", false, false, false, false, true, 0, Queda::Conserva, SinCambio<DeRetail>},
     };
 }
 
 template <class T>
 void TablaComandos<T>::BanderasYVentana() {
-    const Caso<T>& c = this->GetParam();
+    const Orden<T>& c = this->GetParam();
     auto& w = this->AbreParaComandos(c.llamada);
     if (c.prepara) c.prepara(*this);
     w.SSTab1->setCurrentIndex(3);
@@ -390,17 +390,17 @@ void TablaComandos<T>::BanderasYVentana() {
 }
 
 template <class T>
-std::string NombreDeCaso(const testing::TestParamInfo<Caso<T>>& i) {
+std::string NombreDeCaso(const testing::TestParamInfo<Orden<T>>& i) {
     return i.param.nombre;
 }
 
-class TablaEstandar : public TablaComandos<Estandar> {};
+class TablaEstandar : public TablaComandos<DeEstandar> {};
 TEST_P(TablaEstandar, BanderasYVentana) { BanderasYVentana(); }
-INSTANTIATE_TEST_SUITE_P(Comandos, TablaEstandar, testing::ValuesIn(Casos<Estandar>()), NombreDeCaso<Estandar>);
+INSTANTIATE_TEST_SUITE_P(Comandos, TablaEstandar, testing::ValuesIn(Ordenes<DeEstandar>()), NombreDeCaso<DeEstandar>);
 
-class TablaRetail : public TablaComandos<Retail> {};
+class TablaRetail : public TablaComandos<DeRetail> {};
 TEST_P(TablaRetail, BanderasYVentana) { BanderasYVentana(); }
-INSTANTIATE_TEST_SUITE_P(Comandos, TablaRetail, testing::ValuesIn(Casos<Retail>()), NombreDeCaso<Retail>);
+INSTANTIATE_TEST_SUITE_P(Comandos, TablaRetail, testing::ValuesIn(Ordenes<DeRetail>()), NombreDeCaso<DeRetail>);
 
 }  // namespace
 
