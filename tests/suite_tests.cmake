@@ -1,16 +1,25 @@
-# One ctest test per GoogleTest suite: ctest starts each program once per suite
-# (`--gtest_filter=Suite.*`) instead of once per test. A test program's start
-# (Qt, fonts, the platform plugin) costs more than most of its tests; per suite
-# it is paid about a sixth as often. A suite of more than 20 tests runs in
-# shards of at most 20 ("<prefix>:<suite>#<n>", GoogleTest's sharding), so that
-# no single suite holds the end of a run on two cores; bigger suites are
-# started first (their cost is their number of tests). A suite listed in
-# suite_costs.txt (its seconds in a whole run, written by scripts/test-costs)
-# costs those seconds instead, and runs in as many shards as keep each under
-# about 30 of them: the clerk walks, whose tests take seconds each, then start
-# first and spread over the cores. Each test program's tests carry its label
-# ("items", "vouchers", ...). The display tests run each program through the
-# virtual display's launcher (LAUNCHER), on the xcb platform (PLATFORM).
+# One ctest test per group of GoogleTest suites: ctest starts each program once
+# per group (`--gtest_filter=A.*:B.*:...`) instead of once per suite. A test
+# program's start and its first window (Qt, fonts, the platform plugin, the X
+# server of the display tests) cost more than most of its suites: started once
+# per suite, the quick suites spent about a third of their CPU on it. Suites
+# that fit in one test are packed, in the order the program lists them, into
+# groups of about 30 seconds ("<prefix>:<first suite>..<last suite>", or
+# "<prefix>:<suite>" for a group of one); a group runs its suites one after the
+# other in one process, as a whole run of the program does, so a test leaves
+# nothing behind that the next one could meet.
+#
+# A suite listed in suite_costs.txt (its seconds in a whole run, written by
+# scripts/test-costs) costs those seconds, and runs in as many shards as keep
+# each under about 30 of them ("<prefix>:<suite>#<n>", GoogleTest's sharding),
+# so that no single suite holds the end of a run on two cores: the clerk
+# walks, whose tests take seconds each, then start first and spread over the
+# cores. A suite not listed took less than 5 seconds and counts 2 (a new suite
+# counts so too until the file is written again). Costlier tests are started
+# first. Each test program's tests
+# carry its label ("items", "vouchers", ...). The display tests run each
+# program through the virtual display's launcher (LAUNCHER), on the xcb
+# platform (PLATFORM).
 #
 # Included from tests/CMakeLists.txt, where `quendaril_suite_tests` registers a
 # program; run as a script (-P) after each link, it lists the program's suites
@@ -64,30 +73,55 @@ if(CMAKE_SCRIPT_MODE_FILE)
   if(LAUNCHER)
     set(_orden "[==[${LAUNCHER}]==] ${_orden}")
   endif()
+  # The seconds a group of suites may hold; a suite not measured took less
+  # than 5 in a whole run.
+  set(_tope_grupo 30)
+  set(_sin_medir 2)
+  set(_grupo "")
+  set(_costo_grupo 0)
+  # Writes the pending group as one test and empties it.
+  macro(_cierra_grupo)
+    list(LENGTH _grupo _n_grupo)
+    if(_n_grupo GREATER 0)
+      list(GET _grupo 0 _primera)
+      list(GET _grupo -1 _ultima_suite)
+      if(_n_grupo EQUAL 1)
+        set(_nombre "${PREFIX}:${_primera}")
+      else()
+        set(_nombre "${PREFIX}:${_primera}..${_ultima_suite}")
+      endif()
+      list(TRANSFORM _grupo APPEND ".*" OUTPUT_VARIABLE _filtro)
+      string(REPLACE ";" ":" _filtro "${_filtro}")
+      string(APPEND _script
+        "add_test([==[${_nombre}]==] ${_orden} [==[--gtest_filter=${_filtro}]==])\n"
+        "set_tests_properties([==[${_nombre}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
+        " ENVIRONMENT QT_QPA_PLATFORM=${PLATFORM} COST ${_costo_grupo} LABELS [==[${PREFIX}]==])\n")
+    endif()
+    set(_grupo "")
+    set(_costo_grupo 0)
+  endmacro()
   foreach(_suite IN LISTS _suites)
     if(EXCLUDE AND _suite MATCHES "${EXCLUDE}")
       continue()
     endif()
     set(_cuenta ${_cuenta_${_suite}})
-    math(EXPR _partes "(${_cuenta} + 19) / 20")
-    set(_costo_total ${_cuenta})
+    set(_partes 1)
+    set(_costo_total ${_sin_medir})
     string(MAKE_C_IDENTIFIER "${PREFIX}:${_suite}" _clave)
     if(DEFINED _segundos_${_clave})
       set(_costo_total ${_segundos_${_clave}})
-      math(EXPR _por_tiempo "(${_costo_total} + 29) / 30")
-      if(_por_tiempo GREATER _partes)
-        set(_partes ${_por_tiempo})
-      endif()
+      math(EXPR _partes "(${_costo_total} + 29) / 30")
       if(_partes GREATER _cuenta)
         set(_partes ${_cuenta})
       endif()
     endif()
     if(_partes LESS 2)
-      set(_nombre "${PREFIX}:${_suite}")
-      string(APPEND _script
-        "add_test([==[${_nombre}]==] ${_orden} [==[--gtest_filter=${_suite}.*]==])\n"
-        "set_tests_properties([==[${_nombre}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
-        " ENVIRONMENT QT_QPA_PLATFORM=${PLATFORM} COST ${_costo_total} LABELS [==[${PREFIX}]==])\n")
+      math(EXPR _con_esta "${_costo_grupo} + ${_costo_total}")
+      if(_con_esta GREATER _tope_grupo)
+        _cierra_grupo()
+      endif()
+      list(APPEND _grupo "${_suite}")
+      math(EXPR _costo_grupo "${_costo_grupo} + ${_costo_total}")
     else()
       math(EXPR _ultima "${_partes} - 1")
       math(EXPR _costo "${_costo_total} / ${_partes}")
@@ -102,6 +136,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
       endforeach()
     endif()
   endforeach()
+  _cierra_grupo()
   if(_script STREQUAL "")
     message(FATAL_ERROR "${EXE} lists no test suite")
   endif()

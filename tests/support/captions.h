@@ -13,12 +13,15 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
+#include <QString>
+#include <QStringList>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QWidget>
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/commandbar/util_briv.h"
@@ -26,17 +29,27 @@
 
 namespace testsupport {
 
-// The program's font, as its start installs it, for the guard's lifetime (the
-// Windows names' substitutes stay).
+// The program's font, as its start installs it with the Windows names'
+// substitutes, for the guard's lifetime; then the font and the substitutes as
+// they were, for the tests that run after it in the same program.
 class FuenteDelPrograma {
 public:
-    FuenteDelPrograma() : antes_(QApplication::font()) { platform::ui::InstalaFuentePrograma(); }
-    ~FuenteDelPrograma() { QApplication::setFont(antes_); }
+    FuenteDelPrograma() : antes_(QApplication::font()) {
+        for (const QString& familia : QFont::substitutions())
+            sustitutos_.emplace_back(familia, QFont::substitutes(familia));
+        platform::ui::InstalaFuentePrograma();
+    }
+    ~FuenteDelPrograma() {
+        for (const QString& familia : QFont::substitutions()) QFont::removeSubstitutions(familia);
+        for (const auto& [familia, lista] : sustitutos_) QFont::insertSubstitutions(familia, lista);
+        QApplication::setFont(antes_);
+    }
     FuenteDelPrograma(const FuenteDelPrograma&) = delete;
     FuenteDelPrograma& operator=(const FuenteDelPrograma&) = delete;
 
 private:
     QFont antes_;
+    std::vector<std::pair<QString, QStringList>> sustitutos_;
 };
 
 // Side-bar items whose caption is not shown whole (cut with "...") or whose

@@ -15,6 +15,7 @@
 
 #include "database/db_dll.h"
 #include "items/forms/control_utility.h"
+#include "items/quickcreate/window/frm_art_alta.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/window_interior.h"
@@ -41,6 +42,8 @@ public:
         session::gSeccionIni = "PC|PRUEBA";
         session::LineaComando().clear();
         session::gParametroAdicional.clear();
+        // The quick creation's state as a new run has it, whatever window ran before.
+        items::altarapida::EstadoAlta() = items::altarapida::EstadoAltaRapida{};
         std::ofstream f(carpeta_.file("ZT471ko.INI"));
         f << "[PC|PRUEBALimpiarPantallaDeArticulos]\r\nValor=" << (LimpiaPantalla() ? 1 : 0) << "\r\n";
     }
