@@ -16,10 +16,9 @@
 # walks, whose tests take seconds each, then start first and spread over the
 # cores. A suite not listed took less than 5 seconds and counts 2 (a new suite
 # counts so too until the file is written again). Costlier tests are started
-# first. Each test program's tests
-# carry its label ("items", "vouchers", ...). The display tests run each
-# program through the virtual display's launcher (LAUNCHER), on the xcb
-# platform (PLATFORM).
+# first. Each test program's tests carry its label ("items", "vouchers", ...).
+# The display tests run each program through the virtual display's launcher
+# (LAUNCHER), on the xcb platform (PLATFORM).
 #
 # Included from tests/CMakeLists.txt, where `quendaril_suite_tests` registers a
 # program; run as a script (-P) after each link, it lists the program's suites
