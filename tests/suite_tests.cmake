@@ -78,6 +78,13 @@ if(CMAKE_SCRIPT_MODE_FILE)
   set(_sin_medir 2)
   set(_grupo "")
   set(_costo_grupo 0)
+  # One ctest test: the program run with a filter and its environment.
+  macro(_agrega_prueba nombre filtro entorno costo)
+    string(APPEND _script
+      "add_test([==[${nombre}]==] ${_orden} [==[--gtest_filter=${filtro}]==])\n"
+      "set_tests_properties([==[${nombre}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
+      " ENVIRONMENT [==[QT_QPA_PLATFORM=${PLATFORM}${entorno}]==] COST ${costo} LABELS [==[${PREFIX}]==])\n")
+  endmacro()
   # Writes the pending group as one test and empties it.
   macro(_cierra_grupo)
     list(LENGTH _grupo _n_grupo)
@@ -91,10 +98,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
       endif()
       list(TRANSFORM _grupo APPEND ".*" OUTPUT_VARIABLE _filtro)
       string(REPLACE ";" ":" _filtro "${_filtro}")
-      string(APPEND _script
-        "add_test([==[${_nombre}]==] ${_orden} [==[--gtest_filter=${_filtro}]==])\n"
-        "set_tests_properties([==[${_nombre}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
-        " ENVIRONMENT QT_QPA_PLATFORM=${PLATFORM} COST ${_costo_grupo} LABELS [==[${PREFIX}]==])\n")
+      _agrega_prueba("${_nombre}" "${_filtro}" "" ${_costo_grupo})
     endif()
     set(_grupo "")
     set(_costo_grupo 0)
@@ -126,12 +130,8 @@ if(CMAKE_SCRIPT_MODE_FILE)
       math(EXPR _costo "${_costo_total} / ${_partes}")
       foreach(_i RANGE ${_ultima})
         math(EXPR _n "${_i} + 1")
-        set(_nombre "${PREFIX}:${_suite}#${_n}")
-        string(APPEND _script
-          "add_test([==[${_nombre}]==] ${_orden} [==[--gtest_filter=${_suite}.*]==])\n"
-          "set_tests_properties([==[${_nombre}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
-          " ENVIRONMENT [==[QT_QPA_PLATFORM=${PLATFORM};GTEST_TOTAL_SHARDS=${_partes};GTEST_SHARD_INDEX=${_i}]==]"
-          " COST ${_costo} LABELS [==[${PREFIX}]==])\n")
+        _agrega_prueba("${PREFIX}:${_suite}#${_n}" "${_suite}.*"
+                       ";GTEST_TOTAL_SHARDS=${_partes};GTEST_SHARD_INDEX=${_i}" ${_costo})
       endforeach()
     endif()
   endforeach()
