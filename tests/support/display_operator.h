@@ -12,9 +12,12 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include <atomic>
@@ -36,6 +39,9 @@
 #include "support/forwarding_operator.h"
 
 namespace testsupport {
+
+// The part of the screen a widget covers.
+inline QRect EnPantalla(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
 
 // The whole screen as the X server holds it: a GetImage of the root window
 // over a connection of its own, so that no event of the program's is pumped
@@ -147,7 +153,7 @@ private:
             // a window that closes itself meanwhile never answers.)
             auto lugar = std::make_shared<std::pair<std::atomic<bool>, QRect>>();
             QMetaObject::invokeMethod(&receptor, [&ventana, lugar] {
-                lugar->second = QRect(ventana.mapToGlobal(QPoint(0, 0)), ventana.size());
+                lugar->second = EnPantalla(ventana);
                 lugar->first = true;
             }, Qt::QueuedConnection);
             for (int vuelta = 0; vuelta < 50 && !lugar->first; ++vuelta)
@@ -160,7 +166,7 @@ private:
                 foto = PantallaDesdeAfuera();
             }
             QMetaObject::invokeMethod(&receptor, [&] {
-                const QRect cliente(ventana.mapToGlobal(QPoint(0, 0)), ventana.size());
+                const QRect cliente = EnPantalla(ventana);
                 fotos_.push_back({que, foto.copy(cliente), cliente, ventana.isVisible()});
                 contesta();
             }, Qt::QueuedConnection);

@@ -17,6 +17,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <xcb/xcb.h>
@@ -24,10 +25,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -144,6 +147,23 @@ public:
         ultimoClic_ = std::chrono::steady_clock::now();
         puntoUltimo_ = p;
     }
+    // A click on a control that covers `zona` of the screen: at its centre,
+    // or, where that is near the last click (a box that asks again, its
+    // button where the last one had it), at a point of the control far
+    // enough from that click to need no wait.
+    void ClicEn(const QRect& zona, int boton = 1) {
+        QPoint p = zona.center();
+        if (ultimoClic_ && (p - puntoUltimo_).manhattanLength() <= distanciaDoble_) {
+            const int d = distanciaDoble_ + 1;
+            const QRect dentro = zona.adjusted(2, 2, -2, -2);
+            for (const QPoint paso : {QPoint(d, 0), QPoint(-d, 0), QPoint(0, d), QPoint(0, -d)})
+                if (dentro.contains(puntoUltimo_ + paso)) {
+                    p = puntoUltimo_ + paso;
+                    break;
+                }
+        }
+        Clic(p, boton);
+    }
     // A click that follows another within `distancia` pixels of it waits
     // more than `ms` after it (the program's double-click interval and
     // distance): a click of its own, not the second of a double click.
@@ -257,13 +277,24 @@ public:
         if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
         auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
         if (m->type != atomo_) return false;
-        ultima.store(m->data.data32[0]);
+        {
+            std::lock_guard<std::mutex> l(m_);
+            ultima.store(m->data.data32[0]);
+        }
+        llegada_.notify_all();
         return true;
+    }
+    // Whether mark `n` came before `hasta`; the caller sleeps meanwhile.
+    bool EsperaMarca(uint32_t n, std::chrono::steady_clock::time_point hasta) {
+        std::unique_lock<std::mutex> l(m_);
+        return llegada_.wait_until(l, hasta, [&] { return ultima.load() >= n; });
     }
     std::atomic<uint32_t> ultima{0};
 
 private:
     uint32_t atomo_ = 0;
+    std::mutex m_;
+    std::condition_variable llegada_;
 };
 
 }  // namespace testsupport

@@ -73,7 +73,7 @@ protected:
     }
     QImage Foto() {
         const QImage pantalla = testsupport::PantallaDesdeAfuera();
-        return pantalla.copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
+        return pantalla.copy(testsupport::EnPantalla(*w_));
     }
 
     testsupport::TestFolder carpeta_;

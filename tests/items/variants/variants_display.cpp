@@ -39,7 +39,7 @@ namespace ui = platform::ui;
 // A window as the screen shows it.
 QImage EnPantalla(QWidget& w) {
     testsupport::Espera(150);
-    return testsupport::PantallaDesdeAfuera().copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
+    return testsupport::PantallaDesdeAfuera().copy(testsupport::EnPantalla(w));
 }
 
 class VariantesEnPantalla : public variantstest::ConConsultaArticulos {

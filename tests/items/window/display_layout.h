@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
@@ -27,11 +28,13 @@
 #include <string>
 #include <vector>
 
+#include "support/display_operator.h"
+
 namespace itemstest {
 
 namespace detalle {
 
-inline QRect Global(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+inline QRect Global(const QWidget* w) { return testsupport::EnPantalla(*w); }
 
 // The part of a control its frames let show.
 inline QRect Visible(const QWidget* w) {

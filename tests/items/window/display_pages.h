@@ -31,7 +31,7 @@ inline std::vector<std::string> FotografiaPaginas(items::ventana::FrmArticulosBa
     auto pagina = [&](const std::string& nombre) {
         testsupport::Espera(150);
         const QImage pantalla = testsupport::PantallaDesdeAfuera();
-        const QImage img = pantalla.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
+        const QImage img = pantalla.copy(testsupport::EnPantalla(w));
         EXPECT_GT(testsupport::Colores(img), 8) << nombre;
         img.save(testsupport::CarpetaDeFotos() + QString::fromStdString(prefijo + nombre + ".png"));
         for (const std::string& c : testsupport::CaptionsCortados(w)) cortados.push_back(nombre + " " + c);

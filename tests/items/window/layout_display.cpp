@@ -15,6 +15,7 @@
 #include "items/window/window_fixture.h"
 #include "lookup/frm_cons3/lib_frm_cons3.h"
 #include "platform/ui/operator.h"
+#include "support/display_operator.h"
 #include "support/pictures.h"
 #include "items/window/window_interior.h"
 
@@ -31,7 +32,7 @@ std::vector<std::string> PorPagina(items::ventana::FrmArticulosBase& w, itemstes
     auto pagina = [&](const std::string& nombre) {
         testsupport::Espera(100);
         const QImage img =
-            testsupport::PantallaDesdeAfuera().copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
+            testsupport::PantallaDesdeAfuera().copy(testsupport::EnPantalla(w));
         img.save(testsupport::CarpetaDeFotos() + QString::fromStdString(prefijo + nombre + ".png"));
         for (const std::string& m : mide(w)) r.push_back(nombre + ": " + m);
     };

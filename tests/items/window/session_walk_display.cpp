@@ -23,6 +23,9 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QStyleHints>
 #include <QTest>
 #include <QWidget>
@@ -213,6 +216,14 @@ TEST(TecladoDelPaseo, ClicsSeguidosNoHacenDobleClic) {
     x.Clic(p, 1, 2);
     ASSERT_TRUE(EsperaQue([&] { return w.dobles >= 1; }));
     EXPECT_EQ(w.pulsaciones, 5);
+    // Clicks on one control, one after another (a box that asks again):
+    // single clicks too, each at a point of the control.
+    const QRect boton(w.mapToGlobal(QPoint(40, 40)), QSize(80, 24));
+    for (int i = 0; i < 4; ++i) x.ClicEn(boton);
+    ASSERT_TRUE(EsperaQue([&] { return w.pulsaciones + w.dobles >= 9; }));
+    QTest::qWait(100);
+    EXPECT_EQ(w.dobles, 1);
+    EXPECT_EQ(w.pulsaciones, 9);
 }
 
 // ---- The sequences the walk found, kept as fixed cases ----

@@ -22,6 +22,7 @@
 #include "items/window/window_fixture.h"
 #include "items/window/window_interior.h"
 #include "support/captions.h"
+#include "support/display_operator.h"
 #include "support/pictures.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::vector<std::string> Paginas(Ventana& w, itemstest::clerk::Empleado& e, cons
     int n = 0;
     auto mide = [&] {
         testsupport::Espera(150);
-        const QImage foto = testsupport::PantallaDesdeAfuera().copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
+        const QImage foto = testsupport::PantallaDesdeAfuera().copy(testsupport::EnPantalla(w));
         foto.save(testsupport::CarpetaDeFotos() + QString::fromStdString(prefijo + codigo + "_" + std::to_string(n) + ".png"));
         for (const std::string& c : testsupport::CaptionsCortados(w))
             cortados.push_back(codigo + " page " + std::to_string(n) + ": " + c);

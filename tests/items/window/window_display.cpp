@@ -84,7 +84,7 @@ TEST_F(EnPantalla, VistaPreviaDentroDeLaPantalla) {
     op_.OnModal("frmVistaPrevia", [&](QDialog& d) {
         testsupport::Espera(200);
         ventana = d.frameGeometry();
-        if (auto* b = d.findChild<QPushButton*>("cmdCerrar")) cerrar = QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+        if (auto* b = d.findChild<QPushButton*>("cmdCerrar")) cerrar = testsupport::EnPantalla(*b);
         libre = d.screen()->availableGeometry();
         return 1;
     });
@@ -108,7 +108,7 @@ TEST_F(EnPantalla, PestanaDeInsumosYSusDialogos) {
     EXPECT_TRUE(InteriorBase::lblCosto(*w_)->isVisible());
     EXPECT_THAT(testsupport::CaptionsCortados(*w_), testing::IsEmpty());
     const QImage pantalla = testsupport::PantallaDesdeAfuera();
-    const QImage img = pantalla.copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
+    const QImage img = pantalla.copy(testsupport::EnPantalla(*w_));
     EXPECT_GT(testsupport::Colores(img), 8);
     img.save(testsupport::CarpetaDeFotos() + "pestana_insumos_estandar.png");
     // The article's own code typed as a component: refused in a box.

@@ -37,7 +37,7 @@ TEST(VistaPreviaComprobante, UneTablasYCabeEnLaPantalla) {
     bool conPagina = false;
     guion.OnModal("frmVistaPrevia", [&](QDialog& d) {
         ventana = d.frameGeometry();
-        if (auto* b = d.findChild<QPushButton*>("cmdCerrar")) cerrar = QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+        if (auto* b = d.findChild<QPushButton*>("cmdCerrar")) cerrar = testsupport::EnPantalla(*b);
         if (auto* p = d.findChild<QLabel*>("lblPagina1")) conPagina = !p->pixmap().isNull();
         libre = d.screen()->availableGeometry();
         cortados = testsupport::CaptionsCortados(d);

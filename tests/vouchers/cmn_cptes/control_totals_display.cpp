@@ -55,7 +55,7 @@ TEST_F(TotalesEnPantalla, ControlTotalsByRubro) {
     testsupport::Espera(150);
     auto* g = w.MSFlexGridControl;
     const QImage img =
-        testsupport::PantallaDesdeAfuera().copy(QRect(g->mapToGlobal(QPoint(0, 0)), g->size()));
+        testsupport::PantallaDesdeAfuera().copy(testsupport::EnPantalla(*g));
     EXPECT_GT(testsupport::Colores(img), 4);
     img.save(testsupport::CarpetaDeFotos() + "comprobante_totales_control.png");
 }

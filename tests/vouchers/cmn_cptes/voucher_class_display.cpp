@@ -57,7 +57,7 @@ protected:
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         testsupport::Espera(150);
-        const QImage img = testsupport::PantallaDesdeAfuera().copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
+        const QImage img = testsupport::PantallaDesdeAfuera().copy(testsupport::EnPantalla(w));
         EXPECT_GT(testsupport::Colores(img), 8) << nombre;
         img.save(testsupport::CarpetaDeFotos() + QString::fromStdString("comprobante_" + nombre + ".png"));
         EXPECT_THAT(testsupport::CaptionsCortados(w), testing::IsEmpty()) << nombre;

@@ -37,7 +37,7 @@ protected:
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         testsupport::Espera(150);
-        const QImage img = testsupport::PantallaDesdeAfuera().copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
+        const QImage img = testsupport::PantallaDesdeAfuera().copy(testsupport::EnPantalla(w));
         EXPECT_GT(testsupport::Colores(img), 4);
         img.save(testsupport::CarpetaDeFotos() + nombre);
     }

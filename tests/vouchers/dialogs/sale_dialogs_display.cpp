@@ -40,7 +40,7 @@ protected:
         d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         testsupport::Espera(150);
-        const QImage img = testsupport::PantallaDesdeAfuera().copy(QRect(d.mapToGlobal(QPoint(0, 0)), d.size()));
+        const QImage img = testsupport::PantallaDesdeAfuera().copy(testsupport::EnPantalla(d));
         EXPECT_GT(testsupport::Colores(img), 8) << nombre;
         img.save(testsupport::CarpetaDeFotos() + QString::fromStdString("pantalla_" + nombre + ".png"));
         EXPECT_THAT(testsupport::CaptionsCortados(d), testing::IsEmpty()) << nombre;

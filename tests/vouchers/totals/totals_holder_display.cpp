@@ -32,7 +32,7 @@ TEST(SostenedorEnPantalla, TheHolderPaintsWithItsCaptionsWhole) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&h));
     testsupport::Espera(150);
 
-    const QImage img = testsupport::PantallaDesdeAfuera().copy(QRect(h.mapToGlobal(QPoint(0, 0)), h.size()));
+    const QImage img = testsupport::PantallaDesdeAfuera().copy(testsupport::EnPantalla(h));
     EXPECT_GT(testsupport::Colores(img), 8);
     img.save(testsupport::CarpetaDeFotos() + "pantalla_FrmMvVentasTotales.png");
     EXPECT_EQ(h.TxtTot_Debitos()->text().toStdString(), "1234567" + items::SeparadorDecimal() + "89");

@@ -37,7 +37,7 @@ TEST_F(HistorialEnPantalla, DatosConHistorial) {
     ASSERT_EQ(InteriorBase::MSFlexGrid1(w)->Rows(), 13);
     testsupport::Espera(150);
     const QImage pantalla = testsupport::PantallaDesdeAfuera();
-    const QImage img = pantalla.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
+    const QImage img = pantalla.copy(testsupport::EnPantalla(w));
     EXPECT_GT(testsupport::Colores(img), 8);
     img.save(testsupport::CarpetaDeFotos() + "super_datos_historial.png");
     EXPECT_THAT(testsupport::CaptionsCortados(w), testing::IsEmpty());

@@ -52,10 +52,10 @@ TEST_F(PreciosBorradorEnPantalla, ResumenPintadoYCaptionsEnteros) {
     ASSERT_FALSE(InteriorRetail::txtToolsTips(w)->isHidden());
     testsupport::Espera(150);
     const QImage pantalla = testsupport::PantallaDesdeAfuera();
-    const QImage resumen = pantalla.copy(QRect(InteriorRetail::txtToolsTips(w)->mapToGlobal(QPoint(0, 0)), InteriorRetail::txtToolsTips(w)->size()));
+    const QImage resumen = pantalla.copy(testsupport::EnPantalla(*InteriorRetail::txtToolsTips(w)));
     EXPECT_GT(testsupport::Colores(resumen), 2) << "the summary drawn in one colour";
     QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
-    pantalla.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()))
+    pantalla.copy(testsupport::EnPantalla(w))
         .save(QString::fromStdString(QUENDARIL_BUILD_DIR "/window_pictures/super_precios_borrador.png"));
     EXPECT_THAT(testsupport::CaptionsCortados(w), testing::IsEmpty());
 }

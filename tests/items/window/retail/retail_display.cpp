@@ -72,7 +72,7 @@ TEST_F(SuperEnPantalla, DescripcionesDeDatosGeneralesEnteras) {
     }
     EXPECT_GE(medidas, 2);
     testsupport::Espera(150);
-    const QImage img = testsupport::PantallaDesdeAfuera().copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
+    const QImage img = testsupport::PantallaDesdeAfuera().copy(testsupport::EnPantalla(*w_));
     EXPECT_GT(testsupport::Colores(img), 8);
     img.save(testsupport::CarpetaDeFotos() + "super_proveedor.png");
 }
@@ -89,7 +89,7 @@ TEST_F(SuperEnPantalla, FichaDeStockLlenaSeVe) {
     ASSERT_GT(ficha->Rows(), 8);
     EXPECT_EQ(ficha->TextMatrix(1, 1), "IR");
     testsupport::Espera(150);
-    const QImage img = testsupport::PantallaDesdeAfuera().copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
+    const QImage img = testsupport::PantallaDesdeAfuera().copy(testsupport::EnPantalla(*w_));
     EXPECT_GT(testsupport::Colores(img), 8);
     // The yellow of the balance rows is on the screen.
     bool amarillo = false;
@@ -121,7 +121,7 @@ TEST_F(SuperEnPantalla, FleteConFacturaListada) {
     const QString linea = t.lvwDetalleCpra->topLevelItem(0)->text(1);
     EXPECT_GE(t.lvwDetalleCpra->columnWidth(1), t.lvwDetalleCpra->fontMetrics().horizontalAdvance(linea));
     testsupport::Espera(150);
-    const QImage img = testsupport::PantallaDesdeAfuera().copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
+    const QImage img = testsupport::PantallaDesdeAfuera().copy(testsupport::EnPantalla(*w_));
     EXPECT_GT(testsupport::Colores(img), 8);
     img.save(testsupport::CarpetaDeFotos() + "super_otras_flete.png");
 }

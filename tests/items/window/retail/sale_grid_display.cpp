@@ -6,6 +6,7 @@
 #include "items/window/display_pages.h"
 #include "items/window/retail/sale_grid_display_fixture.h"
 #include "platform/ui/flex_grid.h"
+#include "support/display_operator.h"
 #include "support/captions.h"
 #include "support/pictures.h"
 #include "items/window/window_interior.h"
@@ -34,9 +35,9 @@ TEST_F(GrillaEnPantalla, PaginasConLaGrillaLlenaYElBotonDesagrupar) {
     ASSERT_TRUE(InteriorRetail::cmdDesagrupar(w)->isVisible()) << InteriorRetail::FrmPrecios(w)->isVisible() << g.isVisible();
     testsupport::Espera(150);
     const QImage pantalla = testsupport::PantallaDesdeAfuera();
-    const QImage boton = pantalla.copy(QRect(InteriorRetail::cmdDesagrupar(w)->mapToGlobal(QPoint(0, 0)), InteriorRetail::cmdDesagrupar(w)->size()));
+    const QImage boton = pantalla.copy(testsupport::EnPantalla(*InteriorRetail::cmdDesagrupar(w)));
     EXPECT_GT(testsupport::Colores(boton), 1);
-    pantalla.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()))
+    pantalla.copy(testsupport::EnPantalla(w))
         .save(testsupport::CarpetaDeFotos() + "super_grilla_desagrupar.png");
 }
 

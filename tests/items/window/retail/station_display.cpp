@@ -52,7 +52,7 @@ TEST_F(EstacionRetailEnPantalla, PreciosDeLaColaSobreLaGrillaDeVentas) {
     EXPECT_THAT(itemstest::ControlesEncimados(*w_), testing::IsEmpty());
     EXPECT_THAT(itemstest::TextosCortados(*w_), testing::IsEmpty());
 
-    const QImage img = testsupport::PantallaDesdeAfuera().copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
+    const QImage img = testsupport::PantallaDesdeAfuera().copy(testsupport::EnPantalla(*w_));
     ASSERT_TRUE(img.save(testsupport::CarpetaDeFotos() + "super_estacion_precios.png"));
 }
 

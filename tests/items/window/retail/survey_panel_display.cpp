@@ -39,11 +39,11 @@ TEST_F(CompulsaEnPantalla, PanelYEditorPintados) {
     for (QLabel* l : InteriorRetail::FrmCompulsa(w)->findChildren<QLabel*>())
         EXPECT_TRUE(InteriorRetail::FrmCompulsa(w)->rect().contains(l->geometry())) << l->objectName().toStdString();
     const QImage pantalla = testsupport::PantallaDesdeAfuera();
-    const QImage panel = pantalla.copy(QRect(InteriorRetail::FrmCompulsa(w)->mapToGlobal(QPoint(0, 0)), InteriorRetail::FrmCompulsa(w)->size()));
+    const QImage panel = pantalla.copy(testsupport::EnPantalla(*InteriorRetail::FrmCompulsa(w)));
     EXPECT_GT(testsupport::Colores(panel), 3);
-    const QImage editor = pantalla.copy(QRect(InteriorRetail::txtEditV(w)->mapToGlobal(QPoint(0, 0)), InteriorRetail::txtEditV(w)->size()));
+    const QImage editor = pantalla.copy(testsupport::EnPantalla(*InteriorRetail::txtEditV(w)));
     EXPECT_GT(testsupport::Colores(editor), 1);
-    pantalla.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()))
+    pantalla.copy(testsupport::EnPantalla(w))
         .save(testsupport::CarpetaDeFotos() + "super_compulsa_editor.png");
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <QTabBar>
 #include <QTabWidget>
@@ -25,6 +26,7 @@
 #include "items/forms/control_utility.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/window_interior.h"
+#include "support/display_operator.h"
 
 namespace itemstest::paseo {
 
@@ -270,15 +272,15 @@ void Sesion::Consulta(const Accion& a) {
         TeclaSola(tecla::Return);
     } else {
         // A click on the dialog's own button: Aceptar or Cancelar.
-        const std::optional<QPoint> boton = EnVentana([&]() -> std::optional<QPoint> {
+        const std::optional<QRect> boton = EnVentana([&]() -> std::optional<QRect> {
             if (!d) return std::nullopt;
             for (QPushButton* b : d->findChildren<QPushButton*>())
                 if (b->isVisible() && b->isEnabled() && b->text().remove('&') == (a.si ? "Aceptar" : "Cancelar"))
-                    return b->mapToGlobal(b->rect().center());
+                    return testsupport::EnPantalla(*b);
             return std::nullopt;
         });
         if (boton) {
-            x_->Clic(*boton);
+            x_->ClicEn(*boton);
             Espera();
         } else {
             TeclaSola(tecla::Escape);

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <QTabBar>
 #include <QTabWidget>
@@ -17,7 +18,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -31,22 +34,26 @@
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/walk/program_side.h"
 #include "items/window/window_interior.h"
+#include "support/display_operator.h"
 
 namespace itemstest::paseo {
 
 // ---- The clerk's thread ----
 
 // `cuantas` turns of a waiting event loop, the loop woken (one call queued at
-// a time) while it sleeps.
+// a time) while it sleeps. The clerk sleeps until a turn comes.
 template <class Plazo>
 void Sesion::EsperaVueltas(uint64_t cuantas, Plazo& plazo) {
-    const uint64_t desde = vueltas_.load();
-    while (vueltas_.load() < desde + cuantas) {
+    const uint64_t hasta = vueltas_.load() + cuantas;
+    for (;;) {
+        const uint64_t vistas = vueltas_.load();
+        if (vistas >= hasta) return;
         plazo();
         bool libre = false;
         if (despertador_.compare_exchange_strong(libre, true))
             QMetaObject::invokeMethod(qApp, [this] { despertador_ = false; }, Qt::QueuedConnection);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::unique_lock<std::mutex> l(vueltasM_);
+        otraVuelta_.wait_for(l, std::chrono::milliseconds(20), [&] { return vueltas_.load() > vistas; });
     }
 }
 
@@ -57,10 +64,7 @@ void Sesion::Espera() {
     auto plazo = [&] {
         if (std::chrono::steady_clock::now() > hasta) throw std::runtime_error("the window did not answer in 90 s");
     };
-    while (marcas_->ultima.load() < n) {
-        plazo();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    while (!marcas_->EsperaMarca(n, hasta)) plazo();
     // The program reads its events in a loop that waits (its own, a modal
     // box's); a handler that pumps events meanwhile does not wait. Three
     // more turns of a waiting loop after the mark: the events read with it
@@ -323,7 +327,7 @@ void Sesion::CierraSueltas() {
     for (int vuelta = 0; vuelta < 3; ++vuelta) {
         struct Suelta {
             QPointer<QWidget> w;
-            std::optional<QPoint> boton;
+            std::optional<QRect> boton;
         };
         const Suelta v = EnVentana([&]() -> Suelta {
             for (QWidget* t : QApplication::topLevelWidgets()) {
@@ -334,7 +338,7 @@ void Sesion::CierraSueltas() {
                 for (QPushButton* b : t->findChildren<QPushButton*>()) {
                     const QString c = b->text().remove('&').trimmed();
                     if (b->isVisible() && b->isEnabled() && (c == "Salir" || c == "Cerrar"))
-                        return {t, b->mapToGlobal(b->rect().center())};
+                        return {t, testsupport::EnPantalla(*b)};
                 }
                 return {t, std::nullopt};
             }
@@ -342,7 +346,7 @@ void Sesion::CierraSueltas() {
         });
         if (!v.w) return;
         if (v.boton) {
-            x_->Clic(*v.boton);
+            x_->ClicEn(*v.boton);
             Espera();
             Atiende();
         } else {
@@ -381,7 +385,7 @@ void Sesion::Atiende(QDialog* propio, const char* esperado) {
         struct Vista {
             QPointer<QDialog> d;
             std::string clase, nombre, texto;
-            std::vector<std::pair<std::string, QPoint>> botones;  // caption, centre on the screen
+            std::vector<std::pair<std::string, QRect>> botones;  // caption, place on the screen
             bool lista = false;
         };
         const Vista v = EnVentana([&]() -> Vista {
@@ -394,7 +398,7 @@ void Sesion::Atiende(QDialog* propio, const char* esperado) {
             if (auto* b = qobject_cast<QMessageBox*>(d)) {
                 r.texto = b->text().toStdString();
                 for (QAbstractButton* x : b->buttons())
-                    if (x->isVisible()) r.botones.push_back({x->text().toStdString(), x->mapToGlobal(x->rect().center())});
+                    if (x->isVisible()) r.botones.push_back({x->text().toStdString(), testsupport::EnPantalla(*x)});
             } else if (auto* i = qobject_cast<QInputDialog*>(d)) {
                 r.texto = i->labelText().toStdString();
             }
@@ -437,9 +441,9 @@ void Sesion::Atiende(QDialog* propio, const char* esperado) {
             } else if (!v.botones.empty()) {
                 elegido = v.botones.front().first;
             }
-            for (const auto& [b, centro] : v.botones)
+            for (const auto& [b, zona] : v.botones)
                 if (b == elegido) {
-                    x_->Clic(centro);
+                    x_->ClicEn(zona);
                     break;
                 }
             Espera();

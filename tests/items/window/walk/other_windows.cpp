@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,6 +20,7 @@
 #include "items/forms/control_utility.h"
 #include "items/quickcreate/window/frm_art_alta.h"
 #include "items/window/walk/program_side.h"
+#include "support/display_operator.h"
 
 namespace itemstest::paseo {
 
@@ -280,12 +282,12 @@ void Sesion::Variantes(const Accion& a) {
         ++r_.omitidas;
         return;
     }
-    const std::optional<QPoint> centro = EnVentana([&]() -> std::optional<QPoint> {
+    const std::optional<QRect> zona = EnVentana([&]() -> std::optional<QRect> {
         if (!boton || !boton->isVisible()) return std::nullopt;
-        return boton->mapToGlobal(boton->rect().center());
+        return testsupport::EnPantalla(*boton);
     });
-    if (!centro) return;
-    x_->Clic(*centro);
+    if (!zona) return;
+    x_->ClicEn(*zona);
     Espera();
     QPointer<QDialog> d = Dialogo("frmArtTalles");
     if (!d) {

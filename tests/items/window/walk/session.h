@@ -31,6 +31,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -367,6 +368,8 @@ private:
     uint32_t marca_ = 0;
     uint32_t ventanaMarca_ = 0;
     std::atomic<uint64_t> vueltas_{0};  // turns of a waiting event loop
+    std::mutex vueltasM_;
+    std::condition_variable otraVuelta_;  // vueltas_ grew
     std::atomic<bool> despertador_{false};  // a call queued to wake the loop
     std::unique_ptr<items::ventana::FrmArticulosBase> w_;
     OperadorDelPaseo* operador_ = nullptr;

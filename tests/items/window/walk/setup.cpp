@@ -252,7 +252,14 @@ Resultado Sesion::Corre(const std::vector<Accion>& plan, double segundos) {
     marca_ = 0;
     QObject espia;
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &espia,
-                     [this] { ++vueltas_; }, Qt::DirectConnection);
+                     [this] {
+                         {
+                             std::lock_guard<std::mutex> l(vueltasM_);
+                             ++vueltas_;
+                         }
+                         otraVuelta_.notify_all();
+                     },
+                     Qt::DirectConnection);
     w_->show();
     w_->activateWindow();
     (void)QTest::qWaitForWindowActive(w_.get());
