@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -27,23 +28,18 @@ std::string ValorSqlite(sqlite3_stmt* st, int i) {
     }
 }
 
-void RecorreTablas(const std::string& archivo, const std::function<void(sqlite3*, const std::string&)>& tabla,
+void RecorreTablas(sqlite3* db, const std::function<void(sqlite3*, const std::string&)>& tabla,
                    const std::function<void(long long, sqlite3_stmt*)>& fila) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(archivo.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("cannot open " + archivo);
-    }
     auto consulta = [&](const std::string& sql, auto&& porFila) {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
             const std::string error = sqlite3_errmsg(db) + std::string(": ") + sql;
             sqlite3_finalize(st);
-            sqlite3_close(db);
             throw std::runtime_error(error);
         }
+        // Finalized whatever the callers throw: the connection may be the caller's.
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> fin(st, sqlite3_finalize);
         while (sqlite3_step(st) == SQLITE_ROW) porFila(st);
-        sqlite3_finalize(st);
     };
     std::vector<std::string> tablas;
     consulta("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name",
@@ -60,7 +56,17 @@ void RecorreTablas(const std::string& archivo, const std::function<void(sqlite3*
         consulta(std::string("SELECT ") + (conRowid ? "rowid, " : "0, ") + "* FROM \"" + t + "\"",
                  [&](sqlite3_stmt* st) { fila(conRowid ? sqlite3_column_int64(st, 0) : n++, st); });
     }
-    sqlite3_close(db);
+}
+
+void RecorreTablas(const std::string& archivo, const std::function<void(sqlite3*, const std::string&)>& tabla,
+                   const std::function<void(long long, sqlite3_stmt*)>& fila) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(archivo.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + archivo);
+    }
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> cierra(db, sqlite3_close);
+    RecorreTablas(db, tabla, fila);
 }
 
 Foto FotografiaLeida(const std::string& archivo) {

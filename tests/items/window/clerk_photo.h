@@ -29,6 +29,11 @@ std::string ValorSqlite(sqlite3_stmt* st, int i);
 // whose columns after the first are the row's values.
 void RecorreTablas(const std::string& archivo, const std::function<void(sqlite3*, const std::string&)>& tabla,
                    const std::function<void(long long, sqlite3_stmt*)>& fila);
+// The same over a connection the caller keeps open: a connection parses the
+// whole schema, triggers and all, before its first statement, and a walk that
+// photographs one file after every step keeps one to read it.
+void RecorreTablas(sqlite3* db, const std::function<void(sqlite3*, const std::string&)>& tabla,
+                   const std::function<void(long long, sqlite3_stmt*)>& fila);
 
 // Every row of every table of the file (views left out), as read now.
 Foto FotografiaLeida(const std::string& archivo);

@@ -7,11 +7,13 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "items/window/walk/allowances.h"
@@ -182,6 +184,34 @@ TEST(OraculoDelPaseo, LosArchivosDeLaCarpetaDeDatos) {
                                                       "<data folder> + Imagenes/2.jpg"));
     // A picture is a row of the article its name gives; the log is no article's.
     EXPECT_THAT(articulos, testing::UnorderedElementsAre("", "1", "2"));
+}
+
+// A file rewritten to the same size is a change, however soon after a
+// photograph, and with its old time put back; a file left alone is none.
+TEST(OraculoDelPaseo, UnArchivoReescritoDelMismoTamanoCambia) {
+    testsupport::TestFolder carpeta;
+    const std::filesystem::path raiz = carpeta.file("home");
+    std::filesystem::create_directories(raiz / "Imagenes");
+    const std::filesystem::path viejo = raiz / "Imagenes/1.jpg", nuevo = raiz / "Imagenes/2.jpg";
+    std::ofstream(viejo) << "uno";
+    // Old enough for its hash to be kept between photographs.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto lineas = [&](const Archivos& antes) {
+        std::vector<std::string> r;
+        for (const Cambio& c : CambiosDeArchivos(antes, FotoDeArchivos(raiz.string()))) r.push_back(c.linea);
+        return r;
+    };
+    const Archivos primera = FotoDeArchivos(raiz.string());
+    EXPECT_THAT(lineas(primera), testing::IsEmpty());
+    const auto hora = std::filesystem::last_write_time(viejo);
+    std::ofstream(viejo) << "dos";
+    std::filesystem::last_write_time(viejo, hora);
+    EXPECT_THAT(lineas(primera), testing::ElementsAre(testing::StartsWith("<data folder> Imagenes/1.jpg: 3 bytes, ")));
+    // Written, photographed and written again within one tick of the clock.
+    std::ofstream(nuevo) << "uno";
+    const Archivos segunda = FotoDeArchivos(raiz.string());
+    std::ofstream(nuevo) << "dos";
+    EXPECT_THAT(lineas(segunda), testing::ElementsAre(testing::StartsWith("<data folder> Imagenes/2.jpg: 3 bytes, ")));
 }
 
 Cambio CambioDeColumna(const std::string& tabla, const std::string& col, const std::string& antes, const std::string& despues,

@@ -82,7 +82,7 @@ void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const EstadoV
     std::vector<clerk::Cambio> cambios;
     if (version != version_) {
         version_ = version;
-        Foto nueva = Fotografia(base_, &foto_);
+        Foto nueva = Fotografia(lector_, &foto_);
         cambios = Cambios(foto_, nueva);
         foto_ = std::move(nueva);
     }

@@ -4,14 +4,20 @@
 #include <QFile>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "platform/util/text.h"
@@ -159,7 +165,12 @@ std::string Valor(sqlite3_stmt* st, int i, const Forma& f) {
 
 }  // namespace
 
-Foto Fotografia(const std::string& archivo, const Foto* esquema) {
+namespace {
+
+// The photograph of the tables a walk goes through: a file's, or those of a
+// connection kept open on it.
+template <class Fuente>
+Foto FotografiaDe(const Fuente& fuente, const Foto* esquema) {
     Foto foto;
     Tabla* t = nullptr;
     auto texto = [](sqlite3_stmt* st, int i) {
@@ -167,7 +178,7 @@ Foto Fotografia(const std::string& archivo, const Foto* esquema) {
         return std::string(x ? x : "");
     };
     clerk::RecorreTablas(
-        archivo,
+        fuente,
         [&](sqlite3* db, const std::string& n) {
             t = &foto[n];
             if (esquema)
@@ -197,6 +208,12 @@ Foto Fotografia(const std::string& archivo, const Foto* esquema) {
         });
     return foto;
 }
+
+}  // namespace
+
+Foto Fotografia(const std::string& archivo, const Foto* esquema) { return FotografiaDe(archivo, esquema); }
+
+Foto Fotografia(sqlite3* db, const Foto* esquema) { return FotografiaDe(db, esquema); }
 
 std::vector<clerk::Cambio> Cambios(const Foto& antes, const Foto& despues) {
     std::vector<clerk::Cambio> cambios;
@@ -276,6 +293,61 @@ std::vector<clerk::Cambio> Cambios(const Foto& antes, const Foto& despues) {
     return cambios;
 }
 
+namespace {
+
+// A file as stat() tells it: what a write, a rename or a touch changes.
+struct Estado {
+    dev_t dispositivo = 0;
+    ino_t nodo = 0;
+    off_t tamano = 0;
+    timespec modificado{}, cambiado{};
+    bool operator==(const Estado& o) const {
+        return dispositivo == o.dispositivo && nodo == o.nodo && tamano == o.tamano &&
+               modificado.tv_sec == o.modificado.tv_sec && modificado.tv_nsec == o.modificado.tv_nsec &&
+               cambiado.tv_sec == o.cambiado.tv_sec && cambiado.tv_nsec == o.cambiado.tv_nsec;
+    }
+};
+
+long long Nanos(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; }
+
+// The hash of a file's content, read again only when the file may have
+// changed: the walk photographs the data folder after every action, and its
+// pictures stay as they are. A hash is kept only for a file last changed
+// well before it was read (the clock that stamps files runs in ticks of a
+// few milliseconds), so that a write after the read always stamps the file
+// anew, its size the same or not.
+std::string HuellaDe(const std::string& ruta) {
+    struct Guardada {
+        Estado estado;
+        std::string huella;
+    };
+    static std::mutex cerrojo;
+    static std::map<std::string, Guardada> guardadas;
+    constexpr long long kMargen = 100 * 1000000LL;  // ns
+    timespec ahora{};
+    clock_gettime(CLOCK_REALTIME, &ahora);
+    struct stat st {};
+    if (::stat(ruta.c_str(), &st) != 0) return "?";
+    const Estado estado{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    {
+        std::lock_guard<std::mutex> cerrado(cerrojo);
+        if (const auto g = guardadas.find(ruta); g != guardadas.end()) {
+            if (g->second.estado == estado) return g->second.huella;
+            guardadas.erase(g);
+        }
+    }
+    QFile f(QString::fromStdString(ruta));
+    if (!f.open(QIODevice::ReadOnly)) return "?";
+    std::string huella = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex().left(16).toStdString();
+    if (Nanos(estado.modificado) < Nanos(ahora) - kMargen && Nanos(estado.cambiado) < Nanos(ahora) - kMargen) {
+        std::lock_guard<std::mutex> cerrado(cerrojo);
+        guardadas[ruta] = {estado, huella};
+    }
+    return huella;
+}
+
+}  // namespace
+
 Archivos FotoDeArchivos(const std::string& carpeta) {
     Archivos r;
     std::error_code e;
@@ -283,12 +355,9 @@ Archivos FotoDeArchivos(const std::string& carpeta) {
     for (auto it = std::filesystem::recursive_directory_iterator(carpeta, e);
          !e && it != std::filesystem::recursive_directory_iterator(); it.increment(e)) {
         if (!it->is_regular_file(e)) continue;
-        QFile f(QString::fromStdString(it->path().string()));
-        std::string huella = "?";
-        if (f.open(QIODevice::ReadOnly))
-            huella = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex().left(16).toStdString();
-        r[std::filesystem::relative(it->path(), carpeta, e).generic_string()] =
-            std::to_string(it->file_size(e)) + " bytes, " + huella;
+        // The walk's own paths, under the folder as given: no need to resolve links.
+        r[it->path().lexically_relative(carpeta).generic_string()] =
+            std::to_string(it->file_size(e)) + " bytes, " + HuellaDe(it->path().string());
     }
     return r;
 }

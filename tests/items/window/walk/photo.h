@@ -4,6 +4,8 @@
 // changes from one photograph to the next.
 #pragma once
 
+#include <sqlite3.h>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +40,8 @@ using Foto = std::map<std::string, Tabla>;
 // The tables' columns are taken from `esquema` (an earlier photograph of the
 // same database) where it has them.
 Foto Fotografia(const std::string& archivo, const Foto* esquema = nullptr);
+// The same read through a connection the caller keeps open on the file.
+Foto Fotografia(sqlite3* db, const Foto* esquema = nullptr);
 
 // A number as the photograph writes it in a column of this form.
 std::string NumeroEnColumna(double v, const Forma& f);

@@ -271,7 +271,7 @@ Resultado Sesion::Corre(const std::vector<Accion>& plan, double segundos) {
     // click, to be safe.)
     x_->EspaciaClics(QApplication::doubleClickInterval(), 2 * QGuiApplication::styleHints()->mouseDoubleClickDistance());
     sqlite3_open_v2(base_.c_str(), &lector_, SQLITE_OPEN_READONLY, nullptr);
-    foto_ = Fotografia(base_);
+    foto_ = Fotografia(lector_);
     carpetaDatos_ = corrida.file("home");
     // The station's data folder as its set-up leaves it: the demo pictures
     // and their thumbnails, the vouchers' pictures.
