@@ -153,7 +153,7 @@ public:
     // enough from that click to need no wait.
     void ClicEn(const QRect& zona, int boton = 1) {
         QPoint p = zona.center();
-        if (ultimoClic_ && (p - puntoUltimo_).manhattanLength() <= distanciaDoble_) {
+        if (CercaDelUltimo(p)) {
             const int d = distanciaDoble_ + 1;
             const QRect dentro = zona.adjusted(2, 2, -2, -2);
             for (const QPoint paso : {QPoint(d, 0), QPoint(-d, 0), QPoint(0, d), QPoint(0, -d)})
@@ -202,12 +202,16 @@ public:
     }
 
 private:
+    // Whether a click at `p` is near enough to the last one to be taken for
+    // the second of a double click (EspaciaClics' distance).
+    bool CercaDelUltimo(QPoint p) const {
+        return ultimoClic_ && (p - puntoUltimo_).manhattanLength() <= distanciaDoble_;
+    }
     // A button pressed and released at `p`; the press waits out the
     // double-click interval after the last click near it, unless it is the
     // second of a double.
     void PulsaRaton(QPoint p, int boton, bool segundoDeDoble) {
-        if (!segundoDeDoble && intervaloDoble_.count() > 0 && ultimoClic_ &&
-            (p - puntoUltimo_).manhattanLength() <= distanciaDoble_) {
+        if (!segundoDeDoble && intervaloDoble_.count() > 0 && CercaDelUltimo(p)) {
             const auto desde = *ultimoClic_ + intervaloDoble_ + std::chrono::milliseconds(30);
             std::this_thread::sleep_until(desde);
         }

@@ -1,5 +1,6 @@
 #include "items/window/walk/photo.h"
 
+#include <QByteArray>
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -144,6 +145,11 @@ bool GuardadoComoSeMostro(const Forma& f, const std::string& mostrado, const std
 
 namespace {
 
+// Bytes as the photographs tell them apart: the first 16 hex digits of their SHA-1.
+std::string HuellaDeBytes(const QByteArray& datos) {
+    return QCryptographicHash::hash(datos, QCryptographicHash::Sha1).toHex().left(16).toStdString();
+}
+
 std::string Valor(sqlite3_stmt* st, int i, const Forma& f) {
     switch (sqlite3_column_type(st, i)) {
         case SQLITE_NULL: return "<null>";
@@ -153,8 +159,7 @@ std::string Valor(sqlite3_stmt* st, int i, const Forma& f) {
         case SQLITE_FLOAT: return NumeroEnColumna(sqlite3_column_double(st, i), f);
         case SQLITE_BLOB: {
             const QByteArray datos(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
-            return "<blob " + std::to_string(datos.size()) + " " +
-                   QCryptographicHash::hash(datos, QCryptographicHash::Sha1).toHex().left(16).toStdString() + ">";
+            return "<blob " + std::to_string(datos.size()) + " " + HuellaDeBytes(datos) + ">";
         }
         default: {
             const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
@@ -163,9 +168,6 @@ std::string Valor(sqlite3_stmt* st, int i, const Forma& f) {
     }
 }
 
-}  // namespace
-
-namespace {
 
 // The photograph of the tables a walk goes through: a file's, or those of a
 // connection kept open on it.
@@ -338,7 +340,7 @@ std::string HuellaDe(const std::string& ruta) {
     }
     QFile f(QString::fromStdString(ruta));
     if (!f.open(QIODevice::ReadOnly)) return "?";
-    std::string huella = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex().left(16).toStdString();
+    std::string huella = HuellaDeBytes(f.readAll());
     if (Nanos(estado.modificado) < Nanos(ahora) - kMargen && Nanos(estado.cambiado) < Nanos(ahora) - kMargen) {
         std::lock_guard<std::mutex> cerrado(cerrojo);
         guardadas[ruta] = {estado, huella};
