@@ -10,6 +10,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 namespace itemstest::clerk {
 
 std::string ValorSqlite(sqlite3_stmt* st, int i) {
@@ -69,11 +72,88 @@ void RecorreTablas(const std::string& archivo, const std::function<void(sqlite3*
     RecorreTablas(db, tabla, fila);
 }
 
+namespace {
+
+// The schema rows a connection's statements are compiled against.
+std::string FilasDelEsquema(sqlite3* db) {
+    std::string filas;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, rootpage, sql FROM sqlite_master ORDER BY rowid", -1, &st,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return {};
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> fin(st, sqlite3_finalize);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int i = 0; i < 5; ++i) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            filas += t ? t : "<null>";
+            filas += '\0';
+        }
+        filas += '\n';
+    }
+    return filas;
+}
+
+// A connection kept on the file photographed last: a new one parses the
+// whole schema, triggers and all, before its first statement. It is used
+// again only as a new one would read the file: while the path names the same
+// file (device and inode; the open connection holds the inode, so its number
+// cannot pass to another file meanwhile), with its page cache emptied first
+// (a file copied over in place keeps no page it held), and with the schema
+// rows on disk the ones it compiled against (SQLite parses them again when
+// the schema's version changes; a file copied over with the same version and
+// another schema gets a new connection).
+class LectoraGuardada {
+public:
+    ~LectoraGuardada() { Cierra(); }
+
+    sqlite3* Para(const std::string& archivo) {
+        struct stat st {};
+        if (::stat(archivo.c_str(), &st) != 0) {
+            Cierra();
+            return nullptr;
+        }
+        if (db_ && (archivo != archivo_ || st.st_dev != dev_ || st.st_ino != ino_)) Cierra();
+        if (db_) {
+            sqlite3_db_release_memory(db_);
+            if (FilasDelEsquema(db_) == esquema_) return db_;
+            Cierra();
+        }
+        if (sqlite3_open_v2(archivo.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            Cierra();
+            return nullptr;
+        }
+        esquema_ = FilasDelEsquema(db_);
+        archivo_ = archivo;
+        dev_ = st.st_dev;
+        ino_ = st.st_ino;
+        return db_;
+    }
+
+private:
+    void Cierra() {
+        if (db_) sqlite3_close(db_);
+        db_ = nullptr;
+        esquema_.clear();
+    }
+
+    sqlite3* db_ = nullptr;
+    std::string archivo_, esquema_;
+    dev_t dev_ = 0;
+    ino_t ino_ = 0;
+};
+
+}  // namespace
+
 Foto FotografiaLeida(const std::string& archivo) {
+    static LectoraGuardada lectora;
+    sqlite3* db = lectora.Para(archivo);
+    if (!db) throw std::runtime_error("cannot open " + archivo);
     Foto foto;
     Tabla* tabla = nullptr;
     RecorreTablas(
-        archivo, [&](sqlite3*, const std::string& t) { tabla = &foto[t]; },
+        db, [&](sqlite3*, const std::string& t) { tabla = &foto[t]; },
         [&](long long rowid, sqlite3_stmt* st) {
             const int cols = sqlite3_column_count(st);
             if (tabla->columnas.empty())
