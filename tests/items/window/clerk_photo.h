@@ -35,7 +35,9 @@ void RecorreTablas(const std::string& archivo, const std::function<void(sqlite3*
 void RecorreTablas(sqlite3* db, const std::function<void(sqlite3*, const std::string&)>& tabla,
                    const std::function<void(long long, sqlite3_stmt*)>& fila);
 
-// Every row of every table of the file (views left out), as read now.
+// Every row of every table of the file (views left out), as read now: a
+// new connection's reading, through the one kept on the file read last while
+// it is the same file with the same schema (its pages read again).
 Foto FotografiaLeida(const std::string& archivo);
 
 // The file's bytes; empty when it cannot be read.
