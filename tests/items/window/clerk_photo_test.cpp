@@ -19,6 +19,7 @@ namespace {
 
 using itemstest::clerk::FotografiaLeida;
 using itemstest::clerk::Foto;
+using itemstest::clerk::TextoFila;
 
 class FotosDelEmpleado : public testing::Test {
 protected:
@@ -40,11 +41,7 @@ protected:
         std::vector<std::string> r;
         if (!foto.count(tabla)) return r;
         const auto& t = foto.at(tabla);
-        for (const auto& [_, fila] : t.filas) {
-            std::string s;
-            for (size_t i = 0; i < fila.size(); ++i) s += (i ? ", " : "") + t.columnas.at(i) + "=" + fila[i];
-            r.push_back(s);
-        }
+        for (const auto& [_, fila] : t.filas) r.push_back(TextoFila(t, fila));
         return r;
     }
     testsupport::TestFolder carpeta_;

@@ -168,7 +168,6 @@ std::string Valor(sqlite3_stmt* st, int i, const Forma& f) {
     }
 }
 
-
 // The photograph of the tables a walk goes through: a file's, or those of a
 // connection kept open on it.
 template <class Fuente>
