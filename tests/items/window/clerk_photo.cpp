@@ -1,7 +1,5 @@
 #include "items/window/clerk_photo.h"
 
-#include <QString>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -240,23 +238,15 @@ std::vector<Cambio> Cambios(const Foto& antes, const Foto& despues) {
         // A table whose rows are all as they were: nothing to pair.
         if (a.filas == d.filas) continue;
         const Tabla& forma = a.columnas.empty() ? d : a;
-        // Rows equal in content on both sides cancel out, whatever their rowid.
-        // The number the database gives a row (an identity or line number) is
-        // no value of the article's: rows replaced as a whole get new ones.
-        std::vector<bool> numeroDeFila;
-        for (const std::string& c : forma.columnas) {
-            QString n = QString::fromStdString(c).toUpper();
-            numeroDeFila.push_back(n == "RENGLON" || n == "ID");
-        }
-        auto comparable = [&](std::vector<std::string> f) {
-            for (size_t i = 0; i < f.size(); ++i) f[i] = i < numeroDeFila.size() && numeroDeFila[i] ? "" : SinBlancosFinales(f[i]);
-            return f;
-        };
+        // Rows equal in every value on both sides cancel out, whatever their
+        // rowid. Trailing blanks are part of a value, and so is a row's key (a
+        // line number or identity): a row written again under a new one is a
+        // row removed and one added.
         std::multiset<std::vector<std::string>> quedan;
-        for (const auto& [_, f] : d.filas) quedan.insert(comparable(f));
+        for (const auto& [_, f] : d.filas) quedan.insert(f);
         std::map<long long, const std::vector<std::string>*> soloAntes;
         for (const auto& [id, f] : a.filas) {
-            auto it = quedan.find(comparable(f));
+            auto it = quedan.find(f);
             if (it != quedan.end()) quedan.erase(it);
             else soloAntes[id] = &f;
         }
@@ -265,12 +255,12 @@ std::vector<Cambio> Cambios(const Foto& antes, const Foto& despues) {
         // What is left pairs by rowid as a changed row.
         for (const auto& [id, f] : d.filas) {
             auto par = soloAntes.find(id);
-            auto it = soloDespues.find(comparable(f));
+            auto it = soloDespues.find(f);
             if (par == soloAntes.end() || it == soloDespues.end()) continue;
             const std::vector<std::string>& v = *par->second;
             const std::string clave = v.empty() ? "" : v[0];
             for (size_t i = 0; i < f.size() && i < v.size(); ++i)
-                if (!(i < numeroDeFila.size() && numeroDeFila[i]) && SinBlancosFinales(f[i]) != SinBlancosFinales(v[i]))
+                if (f[i] != v[i])
                     cambios.push_back({n, forma.columnas[i],
                                        n + "[" + clave + "] " + forma.columnas[i] + ": " + v[i] + " -> " + f[i], v[i],
                                        f[i], {}, false, fila(v)});

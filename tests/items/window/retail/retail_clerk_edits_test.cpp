@@ -253,8 +253,8 @@ const Edicion kEdiciones[] = {
     // equivalences of the new unit join the article (and its own row, by rule).
     {"Unidad", "19", [](EdicionUnica& f) { f.Teclea("IdUnidad", "UN"); },
      {k19 + "IDUNIDAD",
-      "S_TA_EQUIV + IDARTICULO='" + k19Codigo + "', IDUNIDAD='CJ', IDUNIDAD_EQUIV='UN', COEFICIENTE=10, PARATODOS=0",
-      "S_TA_EQUIV + IDARTICULO='" + k19Codigo + "', IDUNIDAD='DOC', IDUNIDAD_EQUIV='UN', COEFICIENTE=12, PARATODOS=1"}},
+      "S_TA_EQUIV + IDARTICULO='" + k19Codigo + "', IDUNIDAD='CJ  ', IDUNIDAD_EQUIV='UN  ', COEFICIENTE=10, PARATODOS=0",
+      "S_TA_EQUIV + IDARTICULO='" + k19Codigo + "', IDUNIDAD='DOC ', IDUNIDAD_EQUIV='UN  ', COEFICIENTE=12, PARATODOS=1"}},
     // A sale list ticked: its row, saved at once, takes the article's cost,
     // its class-4 price (classes 5 to 8 it lacks stay empty), the list's VAT
     // flag, and the mark-up the grid shows for that price in that list (the
@@ -262,9 +262,9 @@ const Edicion kEdiciones[] = {
     // base mark-up (18) lets F2 save.
     {"Tilde", "14", [](EdicionUnica& f) { f.TildeVenta("LISTA DISTRIBUIDORES"); },
      {"Tormiral + IDLISTA='   3', NOMBRE='LISTA DISTRIBUIDORES', IDARTICULO='" + k14Codigo +
-      "', TIPOLISTA='V', CONIVA=1, COSTO=1990, PRECIO4=2985, CUENTAPROVEEDOR='2031', IDARTICULOPROVEEDOR='', "
-      "IDUNIDAD='UN', Utilidad=23.97, ModificaPrecios='0123', DESDETRIGGER=0, ID=, descripcionarticulo='GASEOSA COLA "
-      "2,25L', DTO1=10, DTO2=5, DTO3=0, DTO4=0, DTO5=0, REC1=0, REC2=0, REC3=0, POLITICAPRECIOS='', RUBRO='   5', "
+      "', TIPOLISTA='V', CONIVA=1, COSTO=1990, PRECIO4=2985, CUENTAPROVEEDOR='2031', IDARTICULOPROVEEDOR='                         ', "
+      "IDUNIDAD='UN  ', Utilidad=23.97, ModificaPrecios='0123', DESDETRIGGER=0, ID=83, descripcionarticulo='GASEOSA COLA "
+      "2,25L', DTO1=10, DTO2=5, DTO3=0, DTO4=0, DTO5=0, REC1=0, REC2=0, REC3=0, POLITICAPRECIOS='    ', RUBRO='   5', "
       "TIPO='   1', MKTEORICO=0, DTO6=0, DTO7=0, DTO8=0, DTO9=0"}},
     // A sale list unticked: its row goes, nothing else.
     {"SinTilde", "14", [](EdicionUnica& f) { f.TildeVenta("LISTA DELIVERY"); },
