@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,35 @@ TEST_F(FotosDelEmpleado, UnArchivoCopiadoEncimaSeLeeEntero) {
     // Gone: an error, not the last photograph.
     fs::remove(foto);
     EXPECT_ANY_THROW(FotografiaLeida(foto));
+}
+
+}  // namespace
+
+namespace {
+
+using itemstest::clerk::Diferencias;
+using itemstest::clerk::Tabla;
+
+// Two photographs of one table compared: trailing blanks and a row's line
+// number are part of the row; a row written back whole under another rowid
+// is no change.
+TEST(CambiosDelEmpleado, BlancosFinalesYNumerosDeFilaCuentan) {
+    const auto foto = [](std::map<long long, std::vector<std::string>> filas) {
+        return Foto{{"T", Tabla{{"RENGLON", "A"}, std::move(filas)}}};
+    };
+    struct Caso {
+        const char* que;
+        Foto despues;
+        std::vector<std::string> lineas;
+    };
+    const Foto antes = foto({{1, {"1", "'x'"}}, {2, {"2", "'y'"}}});
+    const std::vector<Caso> casos = {
+        {"a trailing blank", foto({{1, {"1", "'x '"}}, {2, {"2", "'y'"}}}), {"T[1] A: 'x' -> 'x '"}},
+        {"written again under another line number", foto({{1, {"1", "'x'"}}, {3, {"3", "'y'"}}}),
+         {"T - RENGLON=2, A='y'", "T + RENGLON=3, A='y'"}},
+        {"written back whole under another rowid", foto({{1, {"1", "'x'"}}, {7, {"2", "'y'"}}}), {}},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(Diferencias(antes, c.despues), c.lineas) << c.que;
 }
 
 }  // namespace
